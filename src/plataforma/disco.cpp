@@ -1,0 +1,123 @@
+#include "plataforma/disco.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+
+namespace orvi {
+namespace {
+
+std::string error_del_sistema(int numero) { return std::error_code(numero, std::system_category()).message(); }
+
+Disco disco_real;
+Disco* disco_activo = &disco_real;
+
+// Syncs the folder that holds `ruta`, so that a rename in it survives a power cut.
+void sincronizar_carpeta(const std::filesystem::path& ruta) {
+  const auto carpeta = ruta.has_parent_path() ? ruta.parent_path() : std::filesystem::path(".");
+  const int descriptor = ::open(carpeta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) return;
+  ::fsync(descriptor);
+  ::close(descriptor);
+}
+
+}  // namespace
+
+Resultado<std::string> Disco::leer(const std::filesystem::path& ruta) {
+  const int descriptor = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) return fallo(error_del_sistema(errno));
+  struct stat datos {};
+  if (::fstat(descriptor, &datos) == 0 && S_ISDIR(datos.st_mode)) {
+    ::close(descriptor);
+    return fallo(error_del_sistema(EISDIR));
+  }
+  std::string contenido;
+  if (datos.st_size > 0) contenido.reserve(static_cast<std::size_t>(datos.st_size));
+  char bloque[1 << 16];
+  for (;;) {
+    const ssize_t n = ::read(descriptor, bloque, sizeof bloque);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      const int numero = errno;
+      ::close(descriptor);
+      return fallo(error_del_sistema(numero));
+    }
+    if (n == 0) break;
+    contenido.append(bloque, static_cast<std::size_t>(n));
+  }
+  ::close(descriptor);
+  return contenido;
+}
+
+Resultado<int> Disco::abrir_para_escribir(const std::filesystem::path& ruta) {
+  const int descriptor = ::open(ruta.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (descriptor < 0) return fallo(error_del_sistema(errno));
+  return descriptor;
+}
+
+Resultado<> Disco::escribir(int archivo, std::string_view datos) {
+  while (!datos.empty()) {
+    const ssize_t n = ::write(archivo, datos.data(), datos.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return fallo(error_del_sistema(errno));
+    if (n == 0) return fallo(error_del_sistema(EIO));
+    datos.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return {};
+}
+
+Resultado<> Disco::sincronizar(int archivo) {
+  if (::fsync(archivo) != 0) return fallo(error_del_sistema(errno));
+  return {};
+}
+
+void Disco::cerrar(int archivo) { ::close(archivo); }
+
+Resultado<> Disco::reemplazar(const std::filesystem::path& origen,
+                              const std::filesystem::path& destino) {
+  if (::rename(origen.c_str(), destino.c_str()) != 0) return fallo(error_del_sistema(errno));
+  sincronizar_carpeta(destino);
+  return {};
+}
+
+Resultado<> Disco::copiar(const std::filesystem::path& origen,
+                          const std::filesystem::path& destino) {
+  std::error_code error;
+  std::filesystem::copy_file(origen, destino, std::filesystem::copy_options::overwrite_existing,
+                             error);
+  if (error) return fallo(error.message());
+  return {};
+}
+
+Resultado<> Disco::crear_carpetas(const std::filesystem::path& carpeta) {
+  std::error_code error;
+  std::filesystem::create_directories(carpeta, error);
+  if (error) return fallo(error.message());
+  return {};
+}
+
+TipoRuta Disco::examinar(const std::filesystem::path& ruta) {
+  struct stat datos {};
+  if (::stat(ruta.c_str(), &datos) != 0) return TipoRuta::ninguna;
+  if (S_ISREG(datos.st_mode)) return TipoRuta::archivo;
+  if (S_ISDIR(datos.st_mode)) return TipoRuta::carpeta;
+  return TipoRuta::otra;
+}
+
+bool Disco::mismo_archivo(const std::filesystem::path& a, const std::filesystem::path& b) {
+  struct stat datos_a {};
+  struct stat datos_b {};
+  if (::stat(a.c_str(), &datos_a) != 0 || ::stat(b.c_str(), &datos_b) != 0) return false;
+  return datos_a.st_dev == datos_b.st_dev && datos_a.st_ino == datos_b.st_ino;
+}
+
+Disco& disco() { return *disco_activo; }
+
+DiscoEnUso::DiscoEnUso(Disco& otro) : anterior_(disco_activo) { disco_activo = &otro; }
+DiscoEnUso::~DiscoEnUso() { disco_activo = anterior_; }
+
+}  // namespace orvi

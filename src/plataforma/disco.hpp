@@ -1,0 +1,57 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "plataforma/resultado.hpp"
+
+namespace orvi {
+
+enum class TipoRuta { ninguna, archivo, carpeta, otra };
+
+// The program's one seam to the file system. Disco itself works on the real disk; a test
+// derives from it to make any single operation fail. Errors carry the system's own text.
+class Disco {
+ public:
+  Disco() = default;
+  Disco(const Disco&) = delete;
+  Disco& operator=(const Disco&) = delete;
+  virtual ~Disco() = default;
+
+  virtual Resultado<std::string> leer(const std::filesystem::path& ruta);
+  // Creates the file or empties it, for writing; gives its descriptor.
+  virtual Resultado<int> abrir_para_escribir(const std::filesystem::path& ruta);
+  // Writes all of `datos`, repeating interrupted writes; a write that stores nothing fails.
+  virtual Resultado<> escribir(int archivo, std::string_view datos);
+  virtual Resultado<> sincronizar(int archivo);
+  virtual void cerrar(int archivo);
+  // Moves `origen` over `destino` in one step, then syncs the folder as best it can.
+  virtual Resultado<> reemplazar(const std::filesystem::path& origen,
+                                 const std::filesystem::path& destino);
+  // Copies a file, replacing whatever `destino` held.
+  virtual Resultado<> copiar(const std::filesystem::path& origen,
+                             const std::filesystem::path& destino);
+  virtual Resultado<> crear_carpetas(const std::filesystem::path& carpeta);
+  // What the path names, following links; `ninguna` also when it cannot be examined.
+  virtual TipoRuta examinar(const std::filesystem::path& ruta);
+  // Whether both paths exist and name one file on disk.
+  virtual bool mismo_archivo(const std::filesystem::path& a, const std::filesystem::path& b);
+};
+
+// The disk in use: the real one, unless a test has put another in place.
+Disco& disco();
+
+// Puts `otro` in place of the disk in use for the lifetime of this object.
+class DiscoEnUso {
+ public:
+  explicit DiscoEnUso(Disco& otro);
+  DiscoEnUso(const DiscoEnUso&) = delete;
+  DiscoEnUso& operator=(const DiscoEnUso&) = delete;
+  ~DiscoEnUso();
+
+ private:
+  Disco* anterior_;
+};
+
+}  // namespace orvi

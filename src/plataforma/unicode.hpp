@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace orvi {
+
+// Texts are UTF-8 throughout. These helpers assume valid UTF-8 unless they say otherwise.
+
+bool es_utf8_valido(std::string_view texto);
+
+// Decodes the character at `posicion` and moves past it.
+char32_t leer_caracter(std::string_view texto, std::size_t& posicion);
+void escribir_caracter(char32_t caracter, std::string& salida);
+std::size_t contar_caracteres(std::string_view texto);
+
+// The Unicode White_Space property.
+bool es_espacio(char32_t caracter);
+// Removes White_Space from both ends.
+std::string_view recortar(std::string_view texto);
+// The full Unicode lower-case mapping of the whole text.
+std::string minusculas(std::string_view texto);
+// The first character of the full lower-case mapping of one character.
+char32_t primera_minuscula(char32_t caracter);
+
+}  // namespace orvi

@@ -1,0 +1,106 @@
+#include "plataforma/uuid.hpp"
+
+#include <sys/random.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace orvi {
+namespace {
+
+int valor_hexadecimal(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// Reads 32 hexadecimal digits, with hyphens only after the 8th, 12th, 16th and 20th when
+// `con_guiones` is set.
+Resultado<Uuid> leer_digitos(std::string_view texto, bool con_guiones) {
+  Uuid id;
+  std::size_t digito = 0;
+  for (std::size_t i = 0; i < texto.size(); ++i) {
+    const char c = texto[i];
+    if (con_guiones && (i == 8 || i == 13 || i == 18 || i == 23)) {
+      if (c != '-') return fallo("invalid group separator at {}: expected `-`", i + 1);
+      continue;
+    }
+    const int valor = valor_hexadecimal(c);
+    if (valor < 0) {
+      return fallo("invalid character: expected an optional prefix of `urn:uuid:` followed by "
+                   "[0-9a-fA-F-], found `{}` at {}",
+                   c, i + 1);
+    }
+    auto& byte = id.bytes[digito / 2];
+    byte = static_cast<std::uint8_t>(digito % 2 == 0 ? valor << 4 : byte | valor);
+    ++digito;
+  }
+  return id;
+}
+
+}  // namespace
+
+std::size_t HashUuid::operator()(const Uuid& id) const noexcept {
+  std::uint64_t a = 0;
+  std::uint64_t b = 0;
+  std::memcpy(&a, id.bytes.data(), 8);
+  std::memcpy(&b, id.bytes.data() + 8, 8);
+  return static_cast<std::size_t>(a ^ (b * 0x9e3779b97f4a7c15ULL));
+}
+
+Resultado<Uuid> leer_uuid(std::string_view texto) {
+  constexpr std::string_view urn = "urn:uuid:";
+  switch (texto.size()) {
+    case 32:
+      return leer_digitos(texto, false);
+    case 36:
+      return leer_digitos(texto, true);
+    case 38:
+      if (texto.front() != '{' || texto.back() != '}') break;
+      return leer_digitos(texto.substr(1, 36), true);
+    case 45:
+      if (texto.substr(0, urn.size()) != urn) break;
+      return leer_digitos(texto.substr(urn.size()), true);
+    default:
+      break;
+  }
+  return fallo("invalid length: expected length 32 for simple format, found {}", texto.size());
+}
+
+void escribir_uuid(const Uuid& id, std::string& salida) {
+  constexpr const char* cifras = "0123456789abcdef";
+  for (std::size_t i = 0; i < id.bytes.size(); ++i) {
+    if (i == 4 || i == 6 || i == 8 || i == 10) salida.push_back('-');
+    salida.push_back(cifras[id.bytes[i] >> 4]);
+    salida.push_back(cifras[id.bytes[i] & 0x0f]);
+  }
+}
+
+std::string texto_uuid(const Uuid& id) {
+  std::string texto;
+  texto.reserve(36);
+  escribir_uuid(id, texto);
+  return texto;
+}
+
+Uuid uuid_aleatorio() {
+  Uuid id;
+  std::size_t leidos = 0;
+  while (leidos < id.bytes.size()) {
+    const ssize_t n = getrandom(id.bytes.data() + leidos, id.bytes.size() - leidos, 0);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      std::fprintf(stderr, "Orvi: the system's random source failed: %s\n", std::strerror(errno));
+      std::abort();
+    }
+    leidos += static_cast<std::size_t>(n);
+  }
+  id.bytes[6] = static_cast<std::uint8_t>((id.bytes[6] & 0x0f) | 0x40);
+  id.bytes[8] = static_cast<std::uint8_t>((id.bytes[8] & 0x3f) | 0x80);
+  return id;
+}
+
+}  // namespace orvi

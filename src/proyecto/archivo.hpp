@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+#include "modelo/registros.hpp"
+#include "plataforma/resultado.hpp"
+
+namespace orvi {
+
+// The project file: the whole Proyecto as indented JSON.
+
+// The one reader of project files.
+Resultado<Proyecto> leer_proyecto(const std::filesystem::path& ruta);
+
+// The one writer of project files: the text is built whole, written to the ".orvi.tmp" file
+// beside the project file, flushed to disk and moved over the project file in one step.
+Resultado<> guardar_proyecto(const std::filesystem::path& ruta, const Proyecto& proyecto);
+
+// The path with its file name's extension replaced by `extension` (or given it, when it has
+// none): "curso.json" with "orvi.tmp" gives "curso.orvi.tmp".
+std::filesystem::path con_extension(const std::filesystem::path& ruta, std::string_view extension);
+
+// The path unchanged when its extension is exactly "orvi", else with ".orvi" appended.
+std::filesystem::path con_extension_proyecto(std::filesystem::path ruta);
+
+// Copies the project file to "{stem}.{motivo}.orvi" beside it and gives the copy's path.
+Resultado<std::filesystem::path> copia_de_seguridad(const std::filesystem::path& ruta,
+                                                    std::string_view motivo);
+
+}  // namespace orvi
