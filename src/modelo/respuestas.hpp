@@ -28,19 +28,19 @@ struct ResultadoCarga {
 };
 
 template <>
-inline constexpr auto forma<ProyectoAbierto> =
-    registro("ProyectoAbierto", obligatorio("ruta", &ProyectoAbierto::ruta),
-             obligatorio("proyecto", &ProyectoAbierto::proyecto));
+inline constexpr auto forma<ProyectoAbierto> = registro("ProyectoAbierto",
+                                                        obligatorio("ruta", &ProyectoAbierto::ruta),
+                                                        obligatorio("proyecto",
+                                                                    &ProyectoAbierto::proyecto));
 
 template <>
-inline constexpr auto forma<ResumenCarga> =
-    registro("ResumenCarga", obligatorio("lineas", &ResumenCarga::lineas),
-             obligatorio("avisos", &ResumenCarga::avisos));
+inline constexpr auto forma<ResumenCarga> = registro("ResumenCarga",
+                                                     obligatorio("lineas", &ResumenCarga::lineas),
+                                                     obligatorio("avisos", &ResumenCarga::avisos));
 
 template <>
-inline constexpr auto forma<ResultadoCarga> =
-    registro("ResultadoCarga", obligatorio("proyecto", &ResultadoCarga::proyecto),
-             obligatorio("resumen", &ResultadoCarga::resumen),
-             obligatorio("copia", &ResultadoCarga::copia));
+inline constexpr auto forma<ResultadoCarga> = registro(
+    "ResultadoCarga", obligatorio("proyecto", &ResultadoCarga::proyecto),
+    obligatorio("resumen", &ResultadoCarga::resumen), obligatorio("copia", &ResultadoCarga::copia));
 
 }  // namespace orvi

@@ -11,7 +11,9 @@
 namespace orvi {
 namespace {
 
-std::string error_del_sistema(int numero) { return std::error_code(numero, std::system_category()).message(); }
+std::string error_del_sistema(int numero) {
+  return std::error_code(numero, std::system_category()).message();
+}
 
 Disco disco_real;
 Disco* disco_activo = &disco_real;

@@ -30,9 +30,10 @@ Resultado<Uuid> leer_digitos(std::string_view texto, bool con_guiones) {
     }
     const int valor = valor_hexadecimal(c);
     if (valor < 0) {
-      return fallo("invalid character: expected an optional prefix of `urn:uuid:` followed by "
-                   "[0-9a-fA-F-], found `{}` at {}",
-                   c, i + 1);
+      return fallo(
+          "invalid character: expected an optional prefix of `urn:uuid:` followed by "
+          "[0-9a-fA-F-], found `{}` at {}",
+          c, i + 1);
     }
     auto& byte = id.bytes[digito / 2];
     byte = static_cast<std::uint8_t>(digito % 2 == 0 ? valor << 4 : byte | valor);
