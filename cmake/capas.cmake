@@ -1,11 +1,12 @@
-# Each folder of src/ is one library. A folder may include only the folders above it in
+# Each folder of src/ is one library of all its .cpp files. A folder may include only the folders above it in
 # ORVI_CAPAS; orvi_biblioteca() refuses, at configure time, a source that includes a folder
 # below its own, so a wrong arrow breaks the build instead of slipping in.
 set(ORVI_CAPAS
     plataforma hojas modelo proyecto horario generador plantilla exportar tamsa comandos ventana)
 
 function(orvi_biblioteca nombre)
-  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "FUENTES;DEPENDE")
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "DEPENDE")
+  file(GLOB ARG_FUENTES RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS *.cpp)
   list(FIND ORVI_CAPAS ${nombre} propia)
   if(propia EQUAL -1)
     message(FATAL_ERROR "${nombre} is not a layer of ORVI_CAPAS")
@@ -21,7 +22,13 @@ function(orvi_biblioteca nombre)
       endif()
     endforeach()
   endforeach()
-  add_library(orvi_${nombre} STATIC ${ARG_FUENTES})
-  target_include_directories(orvi_${nombre} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-  target_link_libraries(orvi_${nombre} PUBLIC ${ARG_DEPENDE})
+  if(ARG_FUENTES)
+    add_library(orvi_${nombre} STATIC ${ARG_FUENTES})
+    target_include_directories(orvi_${nombre} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(orvi_${nombre} PUBLIC ${ARG_DEPENDE})
+  else()
+    add_library(orvi_${nombre} INTERFACE)
+    target_include_directories(orvi_${nombre} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(orvi_${nombre} INTERFACE ${ARG_DEPENDE})
+  endif()
 endfunction()

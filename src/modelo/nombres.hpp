@@ -1,0 +1,58 @@
+#pragma once
+
+#include <compare>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "modelo/registros.hpp"
+#include "plataforma/resultado.hpp"
+
+namespace orvi {
+
+// The shared rules by which elements are named, checked, matched and ordered.
+
+// `nombres` and `apellidos` of a teacher, `grado` and `nombre` of a group: each trimmed, joined
+// by a blank, trimmed again.
+std::string nombre_completo(const Docente& docente);
+std::string nombre_completo(const Grupo& grupo);
+
+// Trims `texto` in place; refuses it when empty with "Falta escribir {etiqueta}."
+Resultado<> exigir_texto(std::string& texto, std::string_view etiqueta);
+
+// The words of a name that are not small words (y, e, de, la, ...), as written.
+std::vector<std::string_view> palabras_significativas(std::string_view nombre);
+
+// The abbreviation proposed from a name; "?" when it has no significant word.
+std::string abreviatura_automatica(std::string_view nombre);
+
+// "#" and six hexadecimal digits, exactly.
+bool es_color(std::string_view texto);
+
+// The key under which two names count as the same name.
+std::string clave_nombre(std::string_view nombre);
+
+// The natural-order key: the leading number (4294967295 when there is none or it overflows)
+// and the rest, lower-cased.
+struct ClaveNatural {
+  std::uint32_t numero = 0;
+  std::string resto;
+  std::strong_ordering operator<=>(const ClaveNatural&) const = default;
+};
+ClaveNatural clave_natural(std::string_view nombre);
+std::strong_ordering comparar_natural(std::string_view a, std::string_view b);
+
+// The display names of the assignment's group and extra groups, joined with " + ".
+std::string unir_con_mas(const Proyecto& proyecto, const Asignacion& asignacion);
+
+// "lunes", "martes", "miércoles", ... as messages and exports show them.
+std::string_view nombre_dia(Dia dia);
+
+// Stable orderings of references; the records themselves stay where they are.
+void ordenar_aulas_por_nombre(std::vector<const Aula*>& aulas);
+void ordenar_grupos_por_nombre(std::vector<const Grupo*>& grupos);
+void ordenar_docentes_por_apellido(std::vector<const Docente*>& docentes);
+void ordenar_clases_por_dia_hora(std::vector<const Clase*>& clases);
+
+}  // namespace orvi
