@@ -67,7 +67,7 @@ TEST(Escritura, RutaQueNoEsUtf8NoSeEscribe) {
   ASSERT_FALSE(texto);
   EXPECT_EQ(texto.error(), "path contains invalid UTF-8 characters");
   abierto.ruta = "/tmp/año.orvi";
-  EXPECT_EQ(a_json(abierto, Estilo::respuesta)->substr(0, 26), R"({"ruta":"/tmp/año.orvi",)");
+  EXPECT_EQ(a_json(abierto, Estilo::respuesta)->substr(0, 25), R"({"ruta":"/tmp/año.orvi",)");
 }
 
 TEST(Escritura, CopiaIndependiente) {
