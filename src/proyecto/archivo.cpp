@@ -49,8 +49,7 @@ Resultado<> guardar_proyecto(const std::filesystem::path& ruta, const Proyecto& 
   return {};
 }
 
-std::filesystem::path con_extension(const std::filesystem::path& ruta,
-                                    std::string_view extension) {
+std::filesystem::path con_extension(const std::filesystem::path& ruta, std::string_view extension) {
   // std::filesystem draws the line between stem and extension exactly where the project
   // files' names need it: ".orvi" and ".." have no extension.
   auto resultado = ruta;

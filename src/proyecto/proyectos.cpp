@@ -106,9 +106,9 @@ Resultado<> cerrar_proyecto(Estado& estado) {
   return {};
 }
 
-std::optional<std::filesystem::path> archivo_inicial(Estado& estado) {
+Resultado<std::optional<std::filesystem::path>> archivo_inicial(Estado& estado) {
   auto inicial = estado.ruta_inicial.bloquear();
-  if (inicial.envenenado()) return std::nullopt;
+  if (inicial.envenenado()) return std::optional<std::filesystem::path>();
   return std::exchange(*inicial, std::nullopt);
 }
 

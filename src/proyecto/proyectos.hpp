@@ -42,7 +42,8 @@ Resultado<Proyecto> restaurar_proyecto(Estado& estado, Proyecto proyecto);
 // with a poisoned lock nothing is cleared.
 Resultado<> cerrar_proyecto(Estado& estado);
 
-// The project file named on the command line, handed out once; nothing afterwards.
-std::optional<std::filesystem::path> archivo_inicial(Estado& estado);
+// The project file named on the command line, handed out once; nothing afterwards. It never
+// fails: with a poisoned lock it gives nothing.
+Resultado<std::optional<std::filesystem::path>> archivo_inicial(Estado& estado);
 
 }  // namespace orvi

@@ -82,9 +82,9 @@ void anotar_reciente(const std::filesystem::path& ruta) {
   disco().cerrar(*archivo);
 }
 
-std::vector<std::filesystem::path> recientes() {
+Resultado<std::vector<std::filesystem::path>> recientes() {
   const auto carpeta = carpeta_datos();
-  if (!carpeta) return {};
+  if (!carpeta) return std::vector<std::filesystem::path>{};
   return leer_recientes(*carpeta);
 }
 

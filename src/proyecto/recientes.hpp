@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "plataforma/resultado.hpp"
+
 namespace orvi {
 
 // The recent-files list: "recientes.json" in the data folder, a JSON array of paths, newest
@@ -25,7 +27,7 @@ void anotar_reciente(const std::filesystem::path& ruta);
 // without regard to case and every other component exactly.
 bool misma_ruta(const std::filesystem::path& a, const std::filesystem::path& b);
 
-// The command `recientes`: the list as it stands now.
-std::vector<std::filesystem::path> recientes();
+// The command `recientes`: the list as it stands now. It never fails.
+Resultado<std::vector<std::filesystem::path>> recientes();
 
 }  // namespace orvi

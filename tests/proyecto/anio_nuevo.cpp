@@ -21,8 +21,8 @@ class AnioNuevo : public ConCarpeta {
     original = leer_bytes(origen);
   }
 
-  Resultado<ProyectoAbierto> preparar(const std::filesystem::path& ruta, std::string anio = " 2026 ",
-                                      bool conservar = true) {
+  Resultado<ProyectoAbierto> preparar(const std::filesystem::path& ruta,
+                                      std::string anio = " 2026 ", bool conservar = true) {
     return preparar_anio_nuevo(estado, origen, ruta, std::move(anio), conservar);
   }
 
@@ -39,7 +39,7 @@ TEST_F(AnioNuevo, ConservaElColegioYBorraLoQueEsDeUnAnio) {
     EXPECT_EQ(nuevo->ruta, ruta);
     EXPECT_EQ(leer_bytes(ruta), texto(nuevo->proyecto));
     EXPECT_EQ(proyecto_abierto(estado)->ruta, ruta);
-    EXPECT_EQ(recientes().front(), ruta);
+    EXPECT_EQ(recientes().value().front(), ruta);
 
     auto esperado = colegio();
     esperado.anio_lectivo = {std::nullopt, "2026"};
@@ -60,8 +60,8 @@ TEST_F(AnioNuevo, NoEscribeSobreElOrigenPorNingunCamino) {
   std::filesystem::create_symlink(origen, carpeta / "enlace.orvi");
   std::filesystem::create_hard_link(origen, carpeta / "duro.orvi");
   const std::vector<std::filesystem::path> mismos = {
-      carpeta / "datos" / "2025",               // the extended target is the origin
-      carpeta / "datos" / "." / "2025.orvi",    // the same components
+      carpeta / "datos" / "2025",             // the extended target is the origin
+      carpeta / "datos" / "." / "2025.orvi",  // the same components
       carpeta / "datos" / "sub" / ".." / "2025.orvi",
       carpeta / "enlace.orvi",
       carpeta / "duro.orvi",
@@ -109,7 +109,7 @@ TEST_F(AnioNuevo, SiNoSePuedeGuardarNoAbreNada) {
   ASSERT_FALSE(nuevo);
   EXPECT_EQ(nuevo.error(), "No se pudo guardar en esa carpeta: No such file or directory");
   EXPECT_FALSE(proyecto_abierto(estado));
-  EXPECT_TRUE(recientes().empty());
+  EXPECT_TRUE(recientes().value().empty());
 }
 
 }  // namespace

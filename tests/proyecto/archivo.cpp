@@ -75,8 +75,9 @@ TEST_F(ArchivoDeProyecto, LeeYRechazaCadaTextoConLaFraseQueLeCorresponde) {
       {"segundo valor", minimo("1") + " {}", std::string(danado)},
       {"NUL tras la raiz", minimo("1") + std::string(1, '\0'), std::string(danado)},
       {"NUL y texto tras la raiz", minimo("1") + std::string(1, '\0') + "x", std::string(danado)},
-      {"sin configuracion", R"({"version": 1, "institucion": {"nombre": "C"},)"
-                            R"( "anio_lectivo": {"nombre": "A"}})",
+      {"sin configuracion",
+       R"({"version": 1, "institucion": {"nombre": "C"},)"
+       R"( "anio_lectivo": {"nombre": "A"}})",
        std::string(danado)},
       {"no es un objeto", "[]", std::string(danado)},
       {"no es UTF-8", minimo("1").insert(40, "\xC3("),
@@ -117,9 +118,9 @@ TEST_F(ArchivoDeProyecto, UnArchivoQueNoSePuedeAbrirDaElTextoDelSistema) {
 
 TEST(NombresDeArchivo, LaExtensionSeCambiaOSeAnadeSegunElNombre) {
   const std::vector<std::pair<std::string, std::string>> temporales = {
-      {"/d/curso.orvi", "/d/curso.orvi.tmp"},   {"/d/curso.json", "/d/curso.orvi.tmp"},
-      {"/d/curso", "/d/curso.orvi.tmp"},         {"/d/2024.v2.orvi", "/d/2024.v2.orvi.tmp"},
-      {"/d/.orvi", "/d/.orvi.orvi.tmp"},         {"curso.orvi", "curso.orvi.tmp"},
+      {"/d/curso.orvi", "/d/curso.orvi.tmp"}, {"/d/curso.json", "/d/curso.orvi.tmp"},
+      {"/d/curso", "/d/curso.orvi.tmp"},      {"/d/2024.v2.orvi", "/d/2024.v2.orvi.tmp"},
+      {"/d/.orvi", "/d/.orvi.orvi.tmp"},      {"curso.orvi", "curso.orvi.tmp"},
       {"/d.x/curso", "/d.x/curso.orvi.tmp"},
   };
   for (const auto& [ruta, esperada] : temporales) {
@@ -128,9 +129,9 @@ TEST(NombresDeArchivo, LaExtensionSeCambiaOSeAnadeSegunElNombre) {
   EXPECT_EQ(con_extension("/d/curso.json", "orvi.bak"), "/d/curso.orvi.bak");
 
   const std::vector<std::pair<std::string, std::string>> proyectos = {
-      {"/d/curso.orvi", "/d/curso.orvi"},       {"/d/curso", "/d/curso.orvi"},
-      {"/d/curso.json", "/d/curso.json.orvi"},  {"/d/curso.ORVI", "/d/curso.ORVI.orvi"},
-      {"/d/curso.Orvi", "/d/curso.Orvi.orvi"},  {"/d/.orvi", "/d/.orvi.orvi"},
+      {"/d/curso.orvi", "/d/curso.orvi"},      {"/d/curso", "/d/curso.orvi"},
+      {"/d/curso.json", "/d/curso.json.orvi"}, {"/d/curso.ORVI", "/d/curso.ORVI.orvi"},
+      {"/d/curso.Orvi", "/d/curso.Orvi.orvi"}, {"/d/.orvi", "/d/.orvi.orvi"},
       {"/d.orvi/curso", "/d.orvi/curso.orvi"},
   };
   for (const auto& [ruta, esperada] : proyectos) {
@@ -150,11 +151,15 @@ TEST_F(ArchivoDeProyecto, LaCopiaDeSeguridadLlevaElMotivoYSobrescribeLaAnterior)
   EXPECT_EQ(leer_bytes(*copia), "segundo");
   EXPECT_EQ(leer_bytes(ruta), "segundo");
 
-  const auto extrana = carpeta / "a\xFF" "b.orvi";
+  const auto extrana = carpeta /
+                       "a\xFF"
+                       "b.orvi";
   escribir_bytes(extrana, "x");
   copia = copia_de_seguridad(extrana, "antes-de-tamsa");
   ASSERT_TRUE(copia) << copia.error();
-  EXPECT_EQ(copia->filename(), "a\xEF\xBF\xBD" "b.antes-de-tamsa.orvi");
+  EXPECT_EQ(copia->filename(),
+            "a\xEF\xBF\xBD"
+            "b.antes-de-tamsa.orvi");
 
   copia = copia_de_seguridad(carpeta / "no-existe.orvi", "antes-de-tamsa");
   ASSERT_FALSE(copia);

@@ -26,7 +26,7 @@ class ArchivosDanados : public ConCarpeta {
   // Opens `contenido` as a project file; gives the error, or nothing when it opened.
   std::optional<std::string> abrir(std::string_view contenido) {
     std::filesystem::remove(carpeta / "caso.orvi.bak");
-    const auto antes = recientes();
+    const auto antes = recientes().value();
     escribir_bytes(caso, contenido);
     const auto abrir = abrir_proyecto(estado, caso);
     if (abrir) {
@@ -36,7 +36,7 @@ class ArchivosDanados : public ConCarpeta {
     }
     EXPECT_FALSE(std::filesystem::exists(carpeta / "caso.orvi.bak"));
     EXPECT_EQ(proyecto_abierto(estado)->ruta, abierto);
-    EXPECT_EQ(recientes(), antes);
+    EXPECT_EQ(recientes().value(), antes);
     return abrir.error();
   }
 

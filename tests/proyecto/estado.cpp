@@ -116,13 +116,13 @@ TEST_F(EstadoCompartido, UnFalloInesperadoAlGuardarTambienEnvenena) {
 }
 
 TEST_F(EstadoCompartido, ElArchivoInicialSeEntregaUnaSolaVez) {
-  EXPECT_EQ(archivo_inicial(estado), std::nullopt);
+  EXPECT_EQ(archivo_inicial(estado).value(), std::nullopt);
 
   Estado con_inicial;
   *con_inicial.ruta_inicial.bloquear() = "C:\\Horarios\\2025.ORVI";
-  EXPECT_EQ(archivo_inicial(con_inicial), std::filesystem::path("C:\\Horarios\\2025.ORVI"));
-  EXPECT_EQ(archivo_inicial(con_inicial), std::nullopt);
-  EXPECT_EQ(archivo_inicial(con_inicial), std::nullopt);
+  EXPECT_EQ(archivo_inicial(con_inicial).value(), std::filesystem::path("C:\\Horarios\\2025.ORVI"));
+  EXPECT_EQ(archivo_inicial(con_inicial).value(), std::nullopt);
+  EXPECT_EQ(archivo_inicial(con_inicial).value(), std::nullopt);
 
   // A poisoned lock answers nothing and keeps the path where it is.
   Estado envenenado;
@@ -132,7 +132,7 @@ TEST_F(EstadoCompartido, ElArchivoInicialSeEntregaUnaSolaVez) {
     throw std::runtime_error("fallo inesperado");
   } catch (const std::runtime_error&) {
   }
-  EXPECT_EQ(archivo_inicial(envenenado), std::nullopt);
+  EXPECT_EQ(archivo_inicial(envenenado).value(), std::nullopt);
   auto inicial = envenenado.ruta_inicial.bloquear();
   EXPECT_TRUE(inicial.envenenado());
   EXPECT_EQ(*inicial, std::filesystem::path("/h/2025.orvi"));

@@ -62,9 +62,7 @@ inline Proyecto colegio() {
   const auto docente = id("20000000-0000-4000-8000-000000000005");
   const auto aula = id("20000000-0000-4000-8000-000000000006");
   const auto asignacion = id("20000000-0000-4000-8000-000000000007");
-  const auto tamsa = [](int n) {
-    return id(fmt::format("30000000-0000-4000-8000-{:012}", n));
-  };
+  const auto tamsa = [](int n) { return id(fmt::format("30000000-0000-4000-8000-{:012}", n)); };
   p.sedes = {{sede, tamsa(1), "Sede principal"}};
   p.areas = {{area, tamsa(2), "Matemáticas"}};
   p.asignaturas = {{asignatura, tamsa(3), area, "Álgebra", "ALG", "#3366cc", {}, {}}};
@@ -78,10 +76,9 @@ inline Proyecto colegio() {
                  {{Dia::viernes, 2, std::nullopt}},
                  4}};
   p.aulas = {{aula, tamsa(7), sede, "Aula 1", false}};
-  p.asignaciones = {
-      {asignacion, tamsa(8), asignatura, grupo, docente, 4, 2, true, {}, {}}};
-  p.horario = {{id("40000000-0000-4000-8000-000000000001"), asignacion, Dia::martes, 1, aula,
-                true}};
+  p.asignaciones = {{asignacion, tamsa(8), asignatura, grupo, docente, 4, 2, true, {}, {}}};
+  p.horario = {
+      {id("40000000-0000-4000-8000-000000000001"), asignacion, Dia::martes, 1, aula, true}};
   return p;
 }
 

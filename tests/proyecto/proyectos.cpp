@@ -12,9 +12,6 @@ namespace {
 
 using Rutas = std::vector<std::filesystem::path>;
 
-constexpr std::string_view mismo_nombre =
-    "Guarda el año nuevo con otro nombre, para no borrar el horario anterior.";
-
 class ComandosDeProyecto : public ConCarpeta {
  protected:
   Resultado<ProyectoAbierto> crear(std::filesystem::path ruta, std::string colegio = "  Liceo  ",
@@ -54,7 +51,7 @@ TEST_F(ComandosDeProyecto, CrearEscribeUnProyectoNuevoConSuSedePrincipalYLoAbre)
   const auto ruta = carpeta / "curso.orvi";
   EXPECT_EQ(creado->ruta, ruta);
   EXPECT_EQ(ruta_abierta(), ruta);
-  EXPECT_EQ(recientes(), Rutas{ruta});
+  EXPECT_EQ(recientes().value(), Rutas{ruta});
   EXPECT_EQ(leer_bytes(ruta), texto(creado->proyecto));
 
   const auto& proyecto = creado->proyecto;
@@ -64,14 +61,13 @@ TEST_F(ComandosDeProyecto, CrearEscribeUnProyectoNuevoConSuSedePrincipalYLoAbre)
   EXPECT_EQ(proyecto.anio_lectivo.nombre, "2026");
   auto normalizada = semana();
   ASSERT_TRUE(validar_configuracion(normalizada));
-  EXPECT_EQ(a_json(proyecto.configuracion, Estilo::archivo),
-            a_json(normalizada, Estilo::archivo));
+  EXPECT_EQ(a_json(proyecto.configuracion, Estilo::archivo), a_json(normalizada, Estilo::archivo));
   ASSERT_EQ(proyecto.sedes.size(), 1u);
   EXPECT_EQ(proyecto.sedes[0].nombre, "Sede principal");
   EXPECT_EQ(proyecto.sedes[0].tamsa_id, std::nullopt);
   EXPECT_EQ(proyecto.sedes[0].id.bytes[6] >> 4, 4) << "a version 4 id";
-  EXPECT_TRUE(proyecto.areas.empty() && proyecto.asignaturas.empty() &&
-              proyecto.grupos.empty() && proyecto.docentes.empty() && proyecto.aulas.empty() &&
+  EXPECT_TRUE(proyecto.areas.empty() && proyecto.asignaturas.empty() && proyecto.grupos.empty() &&
+              proyecto.docentes.empty() && proyecto.aulas.empty() &&
               proyecto.asignaciones.empty() && proyecto.horario.empty());
 
   // A second project gets a site of its own id, and replaces the file without asking.
@@ -109,7 +105,7 @@ TEST_F(ComandosDeProyecto, CrearEnUnaCarpetaQueNoExisteNoAbreNada) {
   ASSERT_FALSE(creado);
   EXPECT_EQ(creado.error(), "No se pudo guardar en esa carpeta: No such file or directory");
   EXPECT_EQ(ruta_abierta(), abierto);
-  EXPECT_EQ(recientes(), Rutas{abierto});
+  EXPECT_EQ(recientes().value(), Rutas{abierto});
 }
 
 TEST_F(ComandosDeProyecto, AbrirHaceLaCopiaDeAperturaYGuardaEnLaMismaRuta) {
@@ -126,7 +122,7 @@ TEST_F(ComandosDeProyecto, AbrirHaceLaCopiaDeAperturaYGuardaEnLaMismaRuta) {
   EXPECT_EQ(abierto->proyecto.institucion.nombre, "Otro colegio");
   EXPECT_EQ(ruta_abierta(), ruta) << "the second file replaces the first";
   EXPECT_TRUE(leer_bytes(carpeta / "curso.orvi.bak") == original);
-  EXPECT_EQ(recientes(), (Rutas{ruta, primero}));
+  EXPECT_EQ(recientes().value(), (Rutas{ruta, primero}));
 
   ASSERT_TRUE(restaurar_proyecto(estado, colegio()));
   EXPECT_EQ(leer_bytes(ruta), texto(colegio()));
@@ -146,7 +142,7 @@ TEST_F(ComandosDeProyecto, UnArchivoMasNuevoNoSeAbreYNoCambiaNada) {
             "Este archivo se hizo con una versión más nueva de Orvi. Actualiza Orvi.");
   EXPECT_FALSE(std::filesystem::exists(carpeta / "nuevo.orvi.bak"));
   EXPECT_EQ(ruta_abierta(), abierto);
-  EXPECT_EQ(recientes(), Rutas{abierto});
+  EXPECT_EQ(recientes().value(), Rutas{abierto});
 }
 
 TEST_F(ComandosDeProyecto, EnUnaCarpetaDeSoloLecturaAbrePeroElPrimerCambioNoSeGuarda) {
@@ -172,7 +168,7 @@ TEST_F(ComandosDeProyecto, ConElCerrojoEnvenenadoAbrirDejaSuCopiaPeroNoAbre) {
   ASSERT_FALSE(abrir);
   EXPECT_EQ(abrir.error(), "Error interno.");
   EXPECT_TRUE(std::filesystem::exists(carpeta / "otro.orvi.bak"));
-  EXPECT_EQ(recientes(), (Rutas{ruta, abierto}));
+  EXPECT_EQ(recientes().value(), (Rutas{ruta, abierto}));
   EXPECT_EQ(estado.actual.bloquear()->value().ruta, abierto);
 
   const auto creado = crear(carpeta / "nuevo");

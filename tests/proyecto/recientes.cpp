@@ -49,7 +49,7 @@ class ArchivosRecientes : public ConCarpeta {
   }
 };
 
-TEST_F(ArchivosRecientes, SinListaLaRespuestaEsVacia) { EXPECT_EQ(recientes(), Rutas{}); }
+TEST_F(ArchivosRecientes, SinListaLaRespuestaEsVacia) { EXPECT_EQ(recientes().value(), Rutas{}); }
 
 TEST_F(ArchivosRecientes, ElUltimoAbiertoVaPrimeroYUnaMismaRutaQuedaUnaVez) {
   const auto a = proyecto("a.orvi");
@@ -57,13 +57,12 @@ TEST_F(ArchivosRecientes, ElUltimoAbiertoVaPrimeroYUnaMismaRutaQuedaUnaVez) {
   ASSERT_TRUE(abrir_proyecto(estado, a));
   ASSERT_TRUE(abrir_proyecto(estado, b));
   ASSERT_TRUE(abrir_proyecto(estado, a));
-  EXPECT_EQ(recientes(), (Rutas{a, b}));
+  EXPECT_EQ(recientes().value(), (Rutas{a, b}));
   // The same file written with doubled separators and a "." replaces its entry as sent.
   const auto otra_forma = carpeta.ruta().string() + "//./a.orvi";
   ASSERT_TRUE(abrir_proyecto(estado, otra_forma));
-  EXPECT_EQ(recientes(), (Rutas{otra_forma, b}));
-  EXPECT_EQ(leer_bytes(lista()),
-            fmt::format("[\n  \"{}\",\n  \"{}\"\n]", otra_forma, b.string()));
+  EXPECT_EQ(recientes().value(), (Rutas{otra_forma, b}));
+  EXPECT_EQ(leer_bytes(lista()), fmt::format("[\n  \"{}\",\n  \"{}\"\n]", otra_forma, b.string()));
 }
 
 TEST_F(ArchivosRecientes, GuardaSeisYElSeptimoDejaFueraAlMasViejo) {
@@ -72,22 +71,25 @@ TEST_F(ArchivosRecientes, GuardaSeisYElSeptimoDejaFueraAlMasViejo) {
     abiertos.push_back(proyecto(fmt::format("{}.orvi", i)));
     ASSERT_TRUE(abrir_proyecto(estado, abiertos.back()));
   }
-  EXPECT_EQ(recientes(), (Rutas{abiertos[6], abiertos[5], abiertos[4], abiertos[3],
-                                abiertos[2], abiertos[1]}));
+  EXPECT_EQ(recientes().value(),
+            (Rutas{abiertos[6], abiertos[5], abiertos[4], abiertos[3], abiertos[2], abiertos[1]}));
 }
 
 TEST_F(ArchivosRecientes, UnaListaDanadaSeLeeVaciaYLaSiguienteAperturaLaReemplaza) {
   const auto a = proyecto("a.orvi");
-  const std::vector<std::string> danadas = {
-      R"({"a": 1})", "[\"" + a.string() + "\"] x", "[1]", "[\"" + a.string() + "\",]",
-      "\xEF\xBB\xBF[]", "[\"\xFF\"]"};
+  const std::vector<std::string> danadas = {R"({"a": 1})",
+                                            "[\"" + a.string() + "\"] x",
+                                            "[1]",
+                                            "[\"" + a.string() + "\",]",
+                                            "\xEF\xBB\xBF[]",
+                                            "[\"\xFF\"]"};
   for (const auto& danada : danadas) {
     SCOPED_TRACE(danada);
     std::filesystem::create_directories(lista().parent_path());
     escribir_bytes(lista(), danada);
-    EXPECT_EQ(recientes(), Rutas{});
+    EXPECT_EQ(recientes().value(), Rutas{});
     ASSERT_TRUE(abrir_proyecto(estado, a));
-    EXPECT_EQ(recientes(), Rutas{a});
+    EXPECT_EQ(recientes().value(), Rutas{a});
   }
 }
 
@@ -97,7 +99,7 @@ TEST_F(ArchivosRecientes, LoBorradoNoSeMuestraPeroSigueEnLaListaHastaLaSiguiente
   ASSERT_TRUE(abrir_proyecto(estado, a));
   ASSERT_TRUE(abrir_proyecto(estado, b));
   std::filesystem::remove(a);
-  EXPECT_EQ(recientes(), Rutas{b});
+  EXPECT_EQ(recientes().value(), Rutas{b});
   EXPECT_NE(leer_bytes(lista()).find(a.string()), std::string::npos);
   ASSERT_TRUE(abrir_proyecto(estado, b));
   EXPECT_EQ(leer_bytes(lista()).find(a.string()), std::string::npos);
@@ -116,18 +118,18 @@ TEST_F(ArchivosRecientes, UnaListaEditadaAManoSeDaEnteraYLaSiguienteAperturaLaRe
   rutas.push_back(rutas[0]);
   std::filesystem::create_directories(lista().parent_path());
   escribir_bytes(lista(), texto_lista);
-  EXPECT_EQ(recientes(), rutas);
+  EXPECT_EQ(recientes().value(), rutas);
 
   const auto nuevo = proyecto("nuevo.orvi");
   ASSERT_TRUE(abrir_proyecto(estado, nuevo));
-  EXPECT_EQ(recientes(), (Rutas{nuevo, rutas[0], rutas[1], rutas[2], rutas[3], rutas[4]}));
+  EXPECT_EQ(recientes().value(), (Rutas{nuevo, rutas[0], rutas[1], rutas[2], rutas[3], rutas[4]}));
 }
 
 TEST_F(ArchivosRecientes, SiLaCarpetaDeDatosNoSePuedeCrearElProyectoAbreIgual) {
   const auto a = proyecto("a.orvi");
   escribir_bytes(carpeta / "datos", "un archivo donde iría la carpeta");
   ASSERT_TRUE(abrir_proyecto(estado, a));
-  EXPECT_EQ(recientes(), Rutas{});
+  EXPECT_EQ(recientes().value(), Rutas{});
 
   // With the data folder unknown the same holds.
   ::unsetenv("XDG_DATA_HOME");
@@ -135,7 +137,7 @@ TEST_F(ArchivosRecientes, SiLaCarpetaDeDatosNoSePuedeCrearElProyectoAbreIgual) {
   const std::string casa_antes = casa == nullptr ? "" : casa;
   ::unsetenv("HOME");
   EXPECT_TRUE(abrir_proyecto(estado, a));
-  EXPECT_EQ(recientes(), Rutas{});
+  EXPECT_EQ(recientes().value(), Rutas{});
   if (!casa_antes.empty()) ::setenv("HOME", casa_antes.c_str(), 1);
 }
 
@@ -150,10 +152,10 @@ TEST_F(ArchivosRecientes, UnaListaQueNoSePuedeEscribirQuedaComoEstaba) {
     if (paso == Paso::escribir) {
       // A torn list reads as empty; that costs the user a shortcut, never a project.
       EXPECT_TRUE(establecer_abierto(estado, b, colegio()));
-      EXPECT_EQ(recientes(), Rutas{});
+      EXPECT_EQ(recientes().value(), Rutas{});
     } else {
       EXPECT_TRUE(establecer_abierto(estado, b, colegio()));
-      EXPECT_EQ(recientes(), Rutas{a});
+      EXPECT_EQ(recientes().value(), Rutas{a});
     }
   }
 }
