@@ -145,19 +145,23 @@ TEST_F(ArchivosRecientes, UnaListaQueNoSePuedeEscribirQuedaComoEstaba) {
   const auto a = proyecto("a.orvi");
   const auto b = proyecto("b.orvi");
   ASSERT_TRUE(abrir_proyecto(estado, a));
-  for (const auto paso : {Paso::crear_carpetas, Paso::abrir, Paso::escribir}) {
+  // A path that is not valid text cannot stand in the list, which then stays as it was.
+  const auto extrana = proyecto("b\xFF.orvi");
+  EXPECT_TRUE(abrir_proyecto(estado, extrana));
+  EXPECT_EQ(recientes().value(), Rutas{a});
+  for (const auto paso : {Paso::crear_carpetas, Paso::abrir}) {
     DiscoQueFalla falla;
     falla.fallan = {paso};
     DiscoEnUso en_uso(falla);
-    if (paso == Paso::escribir) {
-      // A torn list reads as empty; that costs the user a shortcut, never a project.
-      EXPECT_TRUE(establecer_abierto(estado, b, colegio()));
-      EXPECT_EQ(recientes().value(), Rutas{});
-    } else {
-      EXPECT_TRUE(establecer_abierto(estado, b, colegio()));
-      EXPECT_EQ(recientes().value(), Rutas{a});
-    }
+    EXPECT_TRUE(establecer_abierto(estado, b, colegio()));
+    EXPECT_EQ(recientes().value(), Rutas{a});
   }
+  // A torn list reads as empty; that costs the user a shortcut, never a project.
+  DiscoQueFalla falla;
+  falla.fallan = {Paso::escribir};
+  DiscoEnUso en_uso(falla);
+  EXPECT_TRUE(establecer_abierto(estado, b, colegio()));
+  EXPECT_EQ(recientes().value(), Rutas{});
 }
 
 }  // namespace
