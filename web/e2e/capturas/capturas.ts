@@ -1,0 +1,53 @@
+// Not a test: pictures of every screen at the three window sizes, to look at by eye.
+// Run with `npx playwright test -c e2e/capturas`; the PNGs land in web/capturas/.
+
+import type { Page } from '@playwright/test';
+import { test } from '../orvi';
+
+const TAMANOS = [
+  { width: 960, height: 600 },
+  { width: 1280, height: 820 },
+  { width: 1920, height: 1080 },
+];
+
+const PANTALLAS = [
+  'Inicio',
+  'Asignaturas',
+  'Grupos',
+  'Docentes',
+  'Aulas',
+  'Asignaciones',
+  'Generar horario',
+  'Horarios',
+  'Exportar',
+  'Conectar con Tamsa',
+  'Cargar desde Excel',
+];
+
+async function fotografiar(page: Page, nombre: string) {
+  for (const tamano of TAMANOS) {
+    await page.setViewportSize(tamano);
+    await page.waitForTimeout(150);
+    await page.screenshot({ path: `capturas/${nombre}-${tamano.width}.png`, fullPage: false });
+  }
+}
+
+for (const colegio of ['pequeno.orvi', 'grande.orvi']) {
+  test(`every screen of ${colegio}`, async ({ orvi, page }) => {
+    const ruta = await orvi.colegio(colegio);
+    await orvi.iniciar();
+    const base = colegio.replace('.orvi', '');
+    await fotografiar(page, `${base}-00-bienvenida`);
+    orvi.alAbrir(ruta);
+    await page.getByRole('button', { name: /Abrir un horario guardado/ }).click();
+    await page.getByRole('heading', { name: 'Tu horario paso a paso' }).waitFor();
+    for (const [indice, nombre] of PANTALLAS.entries()) {
+      await page.setViewportSize(TAMANOS[1]!);
+      await page.getByRole('navigation', { name: 'Pasos' }).getByRole('button', { name: nombre, exact: false }).first().click();
+      await fotografiar(page, `${base}-${String(indice + 1).padStart(2, '0')}-${nombre.replaceAll(' ', '_')}`);
+    }
+    await page.setViewportSize(TAMANOS[1]!);
+    await page.getByRole('button', { name: 'Ajustes del colegio' }).first().click();
+    await fotografiar(page, `${base}-20-colegio`);
+  });
+}

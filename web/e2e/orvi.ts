@@ -1,0 +1,177 @@
+// The fixture of the browser journeys: it starts the windowless host with a home of its own,
+// serves the built page, and gives the page the `window.orvi` bridge, forwarding commands to
+// the host and its events back. The native dialogs and the opener are scripted by the test.
+
+import { test as base, expect, type Page } from '@playwright/test';
+import { spawn, type ChildProcessWithoutNullStreams } from 'node:child_process';
+import { chmod, copyFile, mkdtemp, readFile, rm } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { extname, join, resolve } from 'node:path';
+import { createInterface } from 'node:readline';
+
+const RAIZ = resolve(import.meta.dirname, '..');
+const ANFITRION = process.env.ORVI_SIN_VENTANA ?? resolve(RAIZ, '../build/orvi-sin-ventana');
+const COLEGIOS = resolve(RAIZ, '../bench/colegios');
+const ORIGEN = 'http://orvi.prueba';
+
+const TIPOS: Record<string, string> = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.css': 'text/css; charset=utf-8',
+  '.woff2': 'font/woff2',
+  '.woff': 'font/woff',
+};
+
+type Dialogo = 'abrir' | 'guardar' | 'preguntar';
+
+export interface DialogoMostrado {
+  tipo: Dialogo;
+  opciones: Record<string, unknown>;
+}
+
+export class Orvi {
+  /** A folder of the test's own, also the host's home and data folder. */
+  readonly carpeta: string;
+  readonly dialogos: DialogoMostrado[] = [];
+  readonly abiertos: { como: 'carpeta' | 'aplicacion'; ruta: string }[] = [];
+  readonly erroresDeConsola: string[] = [];
+  readonly #respuestas: Record<Dialogo, unknown[]> = { abrir: [], guardar: [], preguntar: [] };
+  readonly #pendientes = new Map<number, (mensaje: Record<string, unknown>) => void>();
+  #siguiente = 0;
+  #anfitrion?: ChildProcessWithoutNullStreams;
+
+  constructor(
+    readonly page: Page,
+    carpeta: string,
+  ) {
+    this.carpeta = carpeta;
+  }
+
+  /** Copies one of the benchmark schools into the test's folder and gives its path. */
+  async colegio(nombre: string, comoSeLlama = nombre): Promise<string> {
+    const destino = join(this.carpeta, comoSeLlama);
+    await copyFile(join(COLEGIOS, nombre), destino);
+    await chmod(destino, 0o644);
+    return destino;
+  }
+
+  /** The next open dialog answers this path (null: cancelled). */
+  alAbrir(ruta: string | null): void {
+    this.#respuestas.abrir.push(ruta);
+  }
+
+  /** The next save dialog answers this path (null: cancelled). */
+  alGuardar(ruta: string | null): void {
+    this.#respuestas.guardar.push(ruta);
+  }
+
+  /** The next question is answered with its confirming button (true) or not. */
+  alPreguntar(si: boolean): void {
+    this.#respuestas.preguntar.push(si);
+  }
+
+  /** Starts the host (with a start-up file when given) and loads the page. */
+  async iniciar(archivoInicial?: string): Promise<void> {
+    const anfitrion = spawn(ANFITRION, archivoInicial ? [archivoInicial] : [], {
+      env: { ...process.env, HOME: this.carpeta, XDG_DATA_HOME: join(this.carpeta, 'datos') },
+    });
+    this.#anfitrion = anfitrion;
+    anfitrion.stderr.on('data', (datos: Buffer) => process.stderr.write(datos));
+    createInterface({ input: anfitrion.stdout }).on('line', (linea) => {
+      const mensaje = JSON.parse(linea) as Record<string, unknown>;
+      if (typeof mensaje.id === 'number') {
+        this.#pendientes.get(mensaje.id)?.(mensaje);
+        this.#pendientes.delete(mensaje.id);
+      } else if (typeof mensaje.evento === 'string') {
+        void this.page
+          .evaluate(([evento, datos]) => window.__orviEvento?.(evento as string, datos), [mensaje.evento, mensaje.datos])
+          .catch(() => undefined);
+      }
+    });
+
+    await this.page.route(`${ORIGEN}/**`, async (ruta) => {
+      const camino = new URL(ruta.request().url()).pathname;
+      const archivo = join(RAIZ, 'dist', camino === '/' ? 'index.html' : camino);
+      await ruta.fulfill({ body: await readFile(archivo), contentType: TIPOS[extname(archivo)] ?? 'application/octet-stream' });
+    });
+    this.page.on('console', (mensaje) => {
+      if (mensaje.type() === 'error') this.erroresDeConsola.push(mensaje.text());
+    });
+    this.page.on('pageerror', (error) => this.erroresDeConsola.push(error.message));
+
+    await this.page.exposeFunction('__orviInvocar', (comando: string, argumentos: unknown) =>
+      this.invocar(comando, argumentos),
+    );
+    await this.page.exposeFunction('__orviDialogo', (tipo: Dialogo, opciones: Record<string, unknown>) => {
+      this.dialogos.push({ tipo, opciones });
+      const respuesta = this.#respuestas[tipo].shift();
+      return respuesta ?? (tipo === 'preguntar' ? false : null);
+    });
+    await this.page.exposeFunction('__orviAbrir', (como: 'carpeta' | 'aplicacion', ruta: string) => {
+      this.abiertos.push({ como, ruta });
+    });
+    await this.page.addInitScript(() => {
+      const oyentes = new Map<string, ((datos: unknown) => void)[]>();
+      window.__orviEvento = (evento, datos) => oyentes.get(evento)?.forEach((oyente) => oyente(datos));
+      window.orvi = {
+        async invocar(comando, argumentos) {
+          const respuesta = await window.__orviInvocar(comando, argumentos);
+          if ('error' in respuesta) throw new Error(respuesta.error);
+          return respuesta.respuesta;
+        },
+        escuchar(evento, manejador) {
+          oyentes.set(evento, [...(oyentes.get(evento) ?? []), manejador]);
+        },
+        abrirArchivo: (opciones) => window.__orviDialogo('abrir', opciones) as Promise<string | null>,
+        guardarArchivo: (opciones) => window.__orviDialogo('guardar', opciones) as Promise<string | null>,
+        preguntar: (opciones) => window.__orviDialogo('preguntar', opciones) as Promise<boolean>,
+        mostrarEnCarpeta: (ruta) => window.__orviAbrir('carpeta', ruta),
+        abrirConAplicacion: (ruta) => window.__orviAbrir('aplicacion', ruta),
+        version: async () => '0.2.0',
+      };
+    });
+    await this.page.goto(`${ORIGEN}/`);
+  }
+
+  /** Sends a command to the host as the page would, for checks made behind the page's back. */
+  invocar(comando: string, argumentos: unknown): Promise<{ respuesta: unknown } | { error: string }> {
+    const id = ++this.#siguiente;
+    return new Promise((resolver) => {
+      this.#pendientes.set(id, (mensaje) =>
+        resolver('error' in mensaje ? { error: String(mensaje.error) } : { respuesta: mensaje.respuesta }),
+      );
+      this.#anfitrion?.stdin.write(`${JSON.stringify({ id, comando, argumentos })}\n`);
+    });
+  }
+
+  async cerrar(): Promise<void> {
+    const anfitrion = this.#anfitrion;
+    if (!anfitrion || anfitrion.exitCode !== null) return;
+    const fin = new Promise((resolver) => anfitrion.once('exit', resolver));
+    anfitrion.stdin.end();
+    await fin;
+  }
+}
+
+declare global {
+  interface Window {
+    __orviInvocar(comando: string, argumentos: unknown): Promise<{ respuesta: unknown } | { error: string }>;
+    __orviDialogo(tipo: string, opciones: unknown): Promise<unknown>;
+    __orviAbrir(como: string, ruta: string): Promise<void>;
+    __orviEvento?: (evento: string, datos: unknown) => void;
+  }
+}
+
+export const test = base.extend<{ orvi: Orvi }>({
+  orvi: async ({ page }, use) => {
+    const carpeta = await mkdtemp(join(tmpdir(), 'orvi-e2e-'));
+    const orvi = new Orvi(page, carpeta);
+    await use(orvi);
+    await orvi.cerrar();
+    await rm(carpeta, { recursive: true, force: true });
+    // Any error in the page's console fails the journey.
+    expect(orvi.erroresDeConsola).toEqual([]);
+  },
+});
+
+export { expect };
