@@ -11,6 +11,8 @@ export default defineConfig({
   reporter: [['list']],
   use: {
     viewport: { width: 1280, height: 820 },
+    // The school's windows are Spanish: time fields show 24-hour times, numbers Spanish separators.
+    locale: 'es-CO',
     launchOptions: {
       executablePath: process.env.ORVI_CHROMIUM ?? '/usr/bin/chromium',
       args: [

@@ -16,7 +16,9 @@ export default defineConfig({
         entryFileNames: 'assets/orvi.js',
         chunkFileNames: 'assets/orvi-[name].js',
         assetFileNames: (asset) =>
-          asset.names.some((nombre) => nombre.endsWith('.css')) ? 'assets/orvi.css' : 'assets/[name][extname]',
+          asset.names.some((nombre) => nombre.endsWith('.css'))
+            ? 'assets/orvi.css'
+            : 'assets/[name][extname]',
       },
     },
   },

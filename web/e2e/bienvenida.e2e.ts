@@ -28,7 +28,10 @@ test('opens a school from the welcome screen, lists it as recent and closes it',
   await expect(page.getByRole('heading', { name: 'Tu horario paso a paso' })).toBeVisible();
 });
 
-test('opens the start-up file once, and shows a refusal without leaving the welcome screen', async ({ orvi, page }) => {
+test('opens the start-up file once, and shows a refusal without leaving the welcome screen', async ({
+  orvi,
+  page,
+}) => {
   const ruta = await orvi.colegio('pequeno.orvi');
   await orvi.iniciar(ruta);
   await expect(page.getByRole('heading', { name: 'Tu horario paso a paso' })).toBeVisible();
@@ -59,7 +62,9 @@ test('starts a new school year from last year without touching it', async ({ orv
   await campo.fill('2026/27');
   orvi.alGuardar(`${orvi.carpeta}/Horario 2026-27.orvi`);
   await dialogo.getByRole('button', { name: 'Continuar' }).click();
-  await expect(page.getByText('Listo: se copiaron los datos sin el horario. Revisa los cambios del año 2026/27.')).toBeVisible();
+  await expect(
+    page.getByText('Listo: se copiaron los datos sin el horario. Revisa los cambios del año 2026/27.'),
+  ).toBeVisible();
   expect(orvi.dialogos.at(-1)?.opciones).toMatchObject({
     titulo: '¿Dónde guardar el horario del año nuevo?',
     ruta: `${orvi.carpeta}/Horario 2026-27.orvi`,

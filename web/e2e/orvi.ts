@@ -6,7 +6,7 @@ import { test as base, expect, type Page } from '@playwright/test';
 import { spawn, type ChildProcessWithoutNullStreams } from 'node:child_process';
 import { chmod, copyFile, mkdtemp, readFile, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
-import { extname, join, resolve } from 'node:path';
+import { basename, extname, join, resolve } from 'node:path';
 import { createInterface } from 'node:readline';
 
 const RAIZ = resolve(import.meta.dirname, '..');
@@ -47,10 +47,10 @@ export class Orvi {
     this.carpeta = carpeta;
   }
 
-  /** Copies one of the benchmark schools into the test's folder and gives its path. */
-  async colegio(nombre: string, comoSeLlama = nombre): Promise<string> {
+  /** Copies one of the benchmark schools (or any project file) into the test's folder. */
+  async colegio(nombre: string, comoSeLlama = basename(nombre)): Promise<string> {
     const destino = join(this.carpeta, comoSeLlama);
-    await copyFile(join(COLEGIOS, nombre), destino);
+    await copyFile(resolve(COLEGIOS, nombre), destino);
     await chmod(destino, 0o644);
     return destino;
   }
@@ -84,7 +84,10 @@ export class Orvi {
         this.#pendientes.delete(mensaje.id);
       } else if (typeof mensaje.evento === 'string') {
         void this.page
-          .evaluate(([evento, datos]) => window.__orviEvento?.(evento as string, datos), [mensaje.evento, mensaje.datos])
+          .evaluate(
+            ([evento, datos]) => window.__orviEvento?.(evento as string, datos),
+            [mensaje.evento, mensaje.datos],
+          )
           .catch(() => undefined);
       }
     });
@@ -92,7 +95,10 @@ export class Orvi {
     await this.page.route(`${ORIGEN}/**`, async (ruta) => {
       const camino = new URL(ruta.request().url()).pathname;
       const archivo = join(RAIZ, 'dist', camino === '/' ? 'index.html' : camino);
-      await ruta.fulfill({ body: await readFile(archivo), contentType: TIPOS[extname(archivo)] ?? 'application/octet-stream' });
+      await ruta.fulfill({
+        body: await readFile(archivo),
+        contentType: TIPOS[extname(archivo)] ?? 'application/octet-stream',
+      });
     });
     this.page.on('console', (mensaje) => {
       if (mensaje.type() === 'error') this.erroresDeConsola.push(mensaje.text());

@@ -2,6 +2,7 @@
 // Run with `npx playwright test -c e2e/capturas`; the PNGs land in web/capturas/.
 
 import type { Page } from '@playwright/test';
+import { basename } from 'node:path';
 import { test } from '../orvi';
 
 const TAMANOS = [
@@ -32,19 +33,28 @@ async function fotografiar(page: Page, nombre: string) {
   }
 }
 
-for (const colegio of ['pequeno.orvi', 'grande.orvi']) {
+const COLEGIOS = process.env.COLEGIOS_CAPTURAS?.split(',') ?? ['pequeno.orvi', 'grande.orvi'];
+
+for (const colegio of COLEGIOS) {
   test(`every screen of ${colegio}`, async ({ orvi, page }) => {
     const ruta = await orvi.colegio(colegio);
     await orvi.iniciar();
-    const base = colegio.replace('.orvi', '');
+    const base = basename(colegio, '.orvi');
     await fotografiar(page, `${base}-00-bienvenida`);
     orvi.alAbrir(ruta);
     await page.getByRole('button', { name: /Abrir un horario guardado/ }).click();
     await page.getByRole('heading', { name: 'Tu horario paso a paso' }).waitFor();
     for (const [indice, nombre] of PANTALLAS.entries()) {
       await page.setViewportSize(TAMANOS[1]!);
-      await page.getByRole('navigation', { name: 'Pasos' }).getByRole('button', { name: nombre, exact: false }).first().click();
-      await fotografiar(page, `${base}-${String(indice + 1).padStart(2, '0')}-${nombre.replaceAll(' ', '_')}`);
+      await page
+        .getByRole('navigation', { name: 'Pasos' })
+        .getByRole('button', { name: nombre, exact: false })
+        .first()
+        .click();
+      await fotografiar(
+        page,
+        `${base}-${String(indice + 1).padStart(2, '0')}-${nombre.replaceAll(' ', '_')}`,
+      );
     }
     await page.setViewportSize(TAMANOS[1]!);
     await page.getByRole('button', { name: 'Ajustes del colegio' }).first().click();

@@ -18,7 +18,12 @@ export interface PlanEditado extends Omit<PlanJornada, 'recreos'> {
 export function planDeJornada(horas: readonly Hora[], recreos: readonly Recreo[]): PlanEditado {
   const [primera] = horas;
   if (!primera) {
-    return { inicio: '07:00', duracion_hora: 55, cantidad_horas: 6, recreos: [{ despues_de: 3, duracion: 30 }] };
+    return {
+      inicio: '07:00',
+      duracion_hora: 55,
+      cantidad_horas: 6,
+      recreos: [{ despues_de: 3, duracion: 30 }],
+    };
   }
   return {
     inicio: primera.inicio,
@@ -34,7 +39,10 @@ export function planParaEnviar(plan: PlanEditado): PlanJornada {
     inicio: plan.inicio,
     duracion_hora: plan.duracion_hora,
     cantidad_horas: plan.cantidad_horas,
-    recreos: plan.recreos.map((recreo) => ({ despues_de: recreo.despues_de, duracion: recreo.duracion ?? 0 })),
+    recreos: plan.recreos.map((recreo) => ({
+      despues_de: recreo.despues_de,
+      duracion: recreo.duracion ?? 0,
+    })),
   };
 }
 

@@ -142,7 +142,10 @@ async function volver(desde: Lista, hacia: Lista, aviso: string): Promise<void> 
   historial[desde] = historial[desde].slice(0, -1);
   const visita = sesion.visita;
   const actual = copiaDelProyecto();
-  const hecho = await ejecutarCambio(() => api.restaurarProyecto(entrada.proyecto), `${aviso}: ${entrada.que}`);
+  const hecho = await ejecutarCambio(
+    () => api.restaurarProyecto(entrada.proyecto),
+    `${aviso}: ${entrada.que}`,
+  );
   // Entering another project meanwhile emptied both lists; this entry belongs to neither.
   if (sesion.visita !== visita) return;
   if (hecho && actual) historial[hacia] = [...historial[hacia], { proyecto: actual, que: entrada.que }];

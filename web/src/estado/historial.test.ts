@@ -113,7 +113,16 @@ describe('descriptions of element changes', () => {
       ruta: '/tmp/a.orvi',
       proyecto: proyecto({
         asignaturas: [
-          { id: 'mat', tamsa_id: null, area_id: null, nombre: 'Matemáticas', abreviatura: 'MAT', color: '#f4a259', aulas_especiales: [], preferencia: 'ninguna' },
+          {
+            id: 'mat',
+            tamsa_id: null,
+            area_id: null,
+            nombre: 'Matemáticas',
+            abreviatura: 'MAT',
+            color: '#f4a259',
+            aulas_especiales: [],
+            preferencia: 'ninguna',
+          },
         ],
       }),
     };
@@ -158,7 +167,15 @@ describe('replies that belong to another project', () => {
     entrarAlProyecto({ ruta: '/tmp/b.orvi', proyecto: nombrado('B') });
     respuesta.resolver({
       proyecto: nombrado('A generado'),
-      resumen: { colocadas: 1, total: 1, faltan: [], avisos: [], puntaje: 0, huecos_docentes: 0, cancelado: false },
+      resumen: {
+        colocadas: 1,
+        total: 1,
+        faltan: [],
+        avisos: [],
+        puntaje: 0,
+        huecos_docentes: 0,
+        cancelado: false,
+      },
     });
     await generando;
     expect(estadoGeneracion.activa).toBe(false);
@@ -170,7 +187,15 @@ describe('replies that belong to another project', () => {
   it('records a generation on its own project, and hides its summary once another is entered', async () => {
     anfitrion.responder('generar_horario', () => ({
       proyecto: nombrado('generado'),
-      resumen: { colocadas: 3, total: 4, faltan: ['x'], avisos: [], puntaje: 0, huecos_docentes: 0, cancelado: true },
+      resumen: {
+        colocadas: 3,
+        total: 4,
+        faltan: ['x'],
+        avisos: [],
+        puntaje: 0,
+        huecos_docentes: 0,
+        cancelado: true,
+      },
     }));
     await iniciarGeneracion(45);
     expect(nombreActual()).toBe('generado');

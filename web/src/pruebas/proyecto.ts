@@ -44,10 +44,25 @@ export function proyecto(cambios: Partial<Proyecto> = {}): Proyecto {
 }
 
 export function grupo(id: string, grado: string, nombre: string, cambios: Partial<Grupo> = {}): Grupo {
-  return { id, tamsa_id: null, sede_id: 'sede', grado, grado_tamsa_id: null, nombre, aula_id: null, jornada_id: null, ...cambios };
+  return {
+    id,
+    tamsa_id: null,
+    sede_id: 'sede',
+    grado,
+    grado_tamsa_id: null,
+    nombre,
+    aula_id: null,
+    jornada_id: null,
+    ...cambios,
+  };
 }
 
-export function docente(id: string, nombres: string, apellidos = '', cambios: Partial<Docente> = {}): Docente {
+export function docente(
+  id: string,
+  nombres: string,
+  apellidos = '',
+  cambios: Partial<Docente> = {},
+): Docente {
   return {
     id,
     tamsa_id: null,
@@ -77,6 +92,12 @@ export function asignacion(id: string, cambios: Partial<Asignacion> = {}): Asign
   };
 }
 
-export function clase(id: string, asignacion_id: string, dia: Clase['dia'], horaIndice: number, cambios: Partial<Clase> = {}): Clase {
+export function clase(
+  id: string,
+  asignacion_id: string,
+  dia: Clase['dia'],
+  horaIndice: number,
+  cambios: Partial<Clase> = {},
+): Clase {
   return { id, asignacion_id, dia, hora: horaIndice, aula_id: null, fijada: false, ...cambios };
 }

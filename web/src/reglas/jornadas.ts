@@ -48,7 +48,12 @@ export function minutosDeHora(jornada: Jornada, indice: number): { inicio: numbe
 }
 
 /** Whether two periods, each of its own jornada, take place at the same time. */
-export function horasSeCruzan(jornadaA: Jornada, indiceA: number, jornadaB: Jornada, indiceB: number): boolean {
+export function horasSeCruzan(
+  jornadaA: Jornada,
+  indiceA: number,
+  jornadaB: Jornada,
+  indiceB: number,
+): boolean {
   if (jornadaA.id === jornadaB.id) return indiceA === indiceB;
   const a = minutosDeHora(jornadaA, indiceA);
   const b = minutosDeHora(jornadaB, indiceB);

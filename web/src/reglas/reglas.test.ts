@@ -55,8 +55,18 @@ describe('anioEscolarSugerido', () => {
 });
 
 describe('horasSeCruzan', () => {
-  const una: Jornada = { id: null, nombre: 'A', horas: [hora('07:00', '07:55'), hora('07:55', '08:50'), hora('08:50', '09:45')], recreos: [] };
-  const otra: Jornada = { id: 'b', nombre: 'B', horas: [hora('07:55', '08:50'), hora('07:30', '08:25')], recreos: [] };
+  const una: Jornada = {
+    id: null,
+    nombre: 'A',
+    horas: [hora('07:00', '07:55'), hora('07:55', '08:50'), hora('08:50', '09:45')],
+    recreos: [],
+  };
+  const otra: Jornada = {
+    id: 'b',
+    nombre: 'B',
+    horas: [hora('07:55', '08:50'), hora('07:30', '08:25')],
+    recreos: [],
+  };
 
   it('compares clock times across jornadas; touching periods do not overlap', () => {
     expect(horasSeCruzan(una, 0, otra, 0)).toBe(false);
@@ -72,7 +82,9 @@ describe('horasSeCruzan', () => {
 
 describe('jornadas', () => {
   const conOtra = configuracion({
-    otras_jornadas: [{ id: 'tarde', nombre: 'Tarde', horas: Array(7).fill(hora('13:00', '13:50')), recreos: [] }],
+    otras_jornadas: [
+      { id: 'tarde', nombre: 'Tarde', horas: Array(7).fill(hora('13:00', '13:50')), recreos: [] },
+    ],
   });
 
   it('falls back to the principal jornada for an unknown id', () => {
@@ -127,7 +139,11 @@ describe('texts and paths', () => {
 
 describe('days', () => {
   it('keeps the chosen days in week order', () => {
-    expect(alternarDia(alternarDia(['miercoles'], 'sabado'), 'lunes')).toEqual(['lunes', 'miercoles', 'sabado']);
+    expect(alternarDia(alternarDia(['miercoles'], 'sabado'), 'lunes')).toEqual([
+      'lunes',
+      'miercoles',
+      'sabado',
+    ]);
     expect(alternarDia(['lunes', 'martes'], 'lunes')).toEqual(['martes']);
     expect(diasCortos(['viernes', 'lunes'])).toBe('Lun, Vie');
   });

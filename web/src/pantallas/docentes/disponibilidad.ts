@@ -27,7 +27,12 @@ export function estadoDeCelda(listas: Disponibilidad, jornada: Id | null, celda:
  * state they all become "puede"; otherwise they all take it. Slots of other jornadas, and of days
  * or periods that the grid does not show, stay as they were.
  */
-export function pintar(listas: Disponibilidad, jornada: Id | null, celdas: Celda[], pincel: EstadoFranja): Disponibilidad {
+export function pintar(
+  listas: Disponibilidad,
+  jornada: Id | null,
+  celdas: Celda[],
+  pincel: EstadoFranja,
+): Disponibilidad {
   const yaPintadas = celdas.every((celda) => estadoDeCelda(listas, jornada, celda) === pincel);
   const estado: EstadoFranja = yaPintadas ? 'puede' : pincel;
   const fuera = (franja: Franja) => !celdas.some((celda) => esDeLaCelda(franja, jornada, celda));

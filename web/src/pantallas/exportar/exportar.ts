@@ -16,7 +16,11 @@ export const HOJAS: readonly { clave: keyof Opciones; nombre: string; detalle: s
     nombre: 'Horario general de grupos',
     detalle: 'Todos los grupos en una sola hoja, para la sala de profesores',
   },
-  { clave: 'general_docentes', nombre: 'Horario general de docentes', detalle: 'Todos los docentes en una sola hoja' },
+  {
+    clave: 'general_docentes',
+    nombre: 'Horario general de docentes',
+    detalle: 'Todos los docentes en una sola hoja',
+  },
   { clave: 'grupos', nombre: 'Una hoja por cada grupo', detalle: '' },
   { clave: 'docentes', nombre: 'Una hoja por cada docente', detalle: '' },
   { clave: 'aulas', nombre: 'Una hoja por cada aula', detalle: '' },
@@ -49,5 +53,7 @@ export function clasesQueFaltan(proyecto: Proyecto): number {
 
 /** "{prefix} {school} {year}.{extension}", made safe to be a file name. */
 export function nombrePropuesto(prefijo: string, proyecto: Proyecto, extension: string): string {
-  return nombreArchivoSeguro(`${prefijo} ${proyecto.institucion.nombre} ${proyecto.anio_lectivo.nombre}.${extension}`);
+  return nombreArchivoSeguro(
+    `${prefijo} ${proyecto.institucion.nombre} ${proyecto.anio_lectivo.nombre}.${extension}`,
+  );
 }

@@ -34,7 +34,9 @@ export function ordenarGrupos(grupos: readonly Grupo[]): Grupo[] {
 /** Whether a class of the timetable belongs to an assignment whose main group is this one. */
 export function grupoTieneClases(proyecto: Proyecto, grupoId: string): boolean {
   const propias = new Set(
-    proyecto.asignaciones.filter((asignacion) => asignacion.grupo_id === grupoId).map((asignacion) => asignacion.id),
+    proyecto.asignaciones
+      .filter((asignacion) => asignacion.grupo_id === grupoId)
+      .map((asignacion) => asignacion.id),
   );
   return proyecto.horario.some((clase) => propias.has(clase.asignacion_id));
 }

@@ -43,19 +43,25 @@ export class EditorHorario {
     this.jornadas.find((jornada) => jornada.id === this.jornadaElegida) ?? (this.jornadas[0] as Jornada),
   );
   celdas = $derived(
-    this.entidad ? clasesVisibles(this.proyecto, this.vista, this.entidad.id, this.jornada) : new Map<string, Clase[]>(),
+    this.entidad
+      ? clasesVisibles(this.proyecto, this.vista, this.entidad.id, this.jornada)
+      : new Map<string, Clase[]>(),
   );
   avance = $derived(
     this.entidad ? avanceDeVista(this.proyecto, this.vista, this.entidad.id, this.jornada) : null,
   );
   marcasDocente = $derived(
-    this.vista === 'docente' && this.entidad ? marcasDelDocente(this.proyecto, this.entidad.id, this.jornada) : null,
+    this.vista === 'docente' && this.entidad
+      ? marcasDelDocente(this.proyecto, this.entidad.id, this.jornada)
+      : null,
   );
   marcas = $derived(marcasDeProblemas(this.problemas));
   graves = $derived(this.problemas.filter((problema) => problema.grave).length);
   pistas = $derived(pistasDeSeleccion(this.proyecto, this.seleccion, this.jornada));
   claseElegida = $derived(
-    this.seleccion?.claseId ? this.proyecto.horario.find((clase) => clase.id === this.seleccion?.claseId) : undefined,
+    this.seleccion?.claseId
+      ? this.proyecto.horario.find((clase) => clase.id === this.seleccion?.claseId)
+      : undefined,
   );
 
   constructor() {
@@ -106,7 +112,8 @@ export class EditorHorario {
   /** Takes a class or a pending assignment, or lets it go when it was the one taken. */
   alternar(seleccion: Seleccion): void {
     const igual =
-      this.seleccion?.asignacionId === seleccion.asignacionId && this.seleccion?.claseId === seleccion.claseId;
+      this.seleccion?.asignacionId === seleccion.asignacionId &&
+      this.seleccion?.claseId === seleccion.claseId;
     this.seleccion = igual ? null : seleccion;
   }
 
@@ -117,7 +124,8 @@ export class EditorHorario {
       const clase = this.proyecto.horario.find((otra) => otra.id === seleccion.claseId);
       if (clase && clase.dia === dia && clase.hora === hora) return;
       const enLaCelda = this.celdas.get(claveCelda(dia, hora)) ?? [];
-      const pareja = enLaCelda.length === 1 && enLaCelda[0]?.id !== seleccion.claseId ? enLaCelda[0]?.id : null;
+      const pareja =
+        enLaCelda.length === 1 && enLaCelda[0]?.id !== seleccion.claseId ? enLaCelda[0]?.id : null;
       if (await cambiarHorario(() => api.moverClase(seleccion.claseId as Id, dia, hora, pareja ?? null))) {
         this.seleccion = null;
       }
@@ -125,7 +133,9 @@ export class EditorHorario {
     }
     if (!(await cambiarHorario(() => api.colocarClase(seleccion.asignacionId, dia, hora)))) return;
     // The same assignment stays taken while it still has hours to place, so the next goes at once.
-    const sigue = this.avance?.pendientes.some((pendiente) => pendiente.asignacion.id === seleccion.asignacionId);
+    const sigue = this.avance?.pendientes.some(
+      (pendiente) => pendiente.asignacion.id === seleccion.asignacionId,
+    );
     if (!sigue && this.seleccion === seleccion) this.seleccion = null;
   }
 
@@ -144,7 +154,8 @@ export class EditorHorario {
   async vaciar(): Promise<void> {
     const si = await preguntar({
       titulo: 'Vaciar horario',
-      mensaje: '¿Quitar todas las clases del horario? Las clases fijadas se conservan. Puedes deshacerlo con Ctrl+Z.',
+      mensaje:
+        '¿Quitar todas las clases del horario? Las clases fijadas se conservan. Puedes deshacerlo con Ctrl+Z.',
       tipo: 'advertencia',
       si: 'Sí, vaciar',
       no: 'No',

@@ -12,7 +12,14 @@ import {
   nombresDeGrupos,
 } from '../../reglas/asignaciones';
 import { indices } from '../../reglas/indices';
-import { horasSeCruzan, jornadaDeAsignacion, jornadaDelGrupo, jornadaPorId, listaJornadas, type Jornada } from '../../reglas/jornadas';
+import {
+  horasSeCruzan,
+  jornadaDeAsignacion,
+  jornadaDelGrupo,
+  jornadaPorId,
+  listaJornadas,
+  type Jornada,
+} from '../../reglas/jornadas';
 import { nombreDocente, nombreGrupo } from '../../reglas/nombres';
 import { compararTexto, ordenarPor } from '../../reglas/textos';
 
@@ -58,7 +65,10 @@ export function entidadesDeVista(proyecto: Proyecto, vista: Vista): Entidad[] {
         (entidad) => entidad.nombre,
       );
     case 'aula':
-      return ordenarPor(proyecto.aulas, (aula) => aula.nombre).map((aula) => ({ id: aula.id, nombre: aula.nombre }));
+      return ordenarPor(proyecto.aulas, (aula) => aula.nombre).map((aula) => ({
+        id: aula.id,
+        nombre: aula.nombre,
+      }));
   }
 }
 
@@ -95,7 +105,8 @@ export function jornadasDeEntidad(proyecto: Proyecto, vista: Vista, entidad: Id 
   const mapas = indices(proyecto);
   const usadas = new Set<Id | null>();
   for (const asignacion of proyecto.asignaciones) {
-    if (pertenece(proyecto, vista, entidad, asignacion)) usadas.add(jornadaDeAsignacion(proyecto, asignacion).id);
+    if (pertenece(proyecto, vista, entidad, asignacion))
+      usadas.add(jornadaDeAsignacion(proyecto, asignacion).id);
   }
   for (const clase of proyecto.horario) {
     const asignacion = mapas.asignaciones.get(clase.asignacion_id);
@@ -165,7 +176,12 @@ export function avanceDeVista(proyecto: Proyecto, vista: Vista, entidad: Id, jor
 }
 
 /** The cells of the jornada shown that one of the slots overlaps in clock time. */
-function celdasDeFranjas(proyecto: Proyecto, franjas: readonly Franja[], jornada: Jornada, dias: readonly Dia[]): Set<string> {
+function celdasDeFranjas(
+  proyecto: Proyecto,
+  franjas: readonly Franja[],
+  jornada: Jornada,
+  dias: readonly Dia[],
+): Set<string> {
   const celdas = new Set<string>();
   for (const franja of franjas) {
     if (!dias.includes(franja.dia)) continue;
@@ -257,7 +273,13 @@ export function pistasDeSeleccion(
       const clave = claveCelda(dia, hora);
       pistas.set(
         clave,
-        noPuede.has(clave) ? 'no_puede' : ocupado.has(clave) ? 'ocupado' : evitar.has(clave) ? 'evitar' : 'libre',
+        noPuede.has(clave)
+          ? 'no_puede'
+          : ocupado.has(clave)
+            ? 'ocupado'
+            : evitar.has(clave)
+              ? 'evitar'
+              : 'libre',
       );
     });
   }
@@ -272,7 +294,12 @@ export interface EtiquetaClase {
 }
 
 /** What a class button shows; its second line depends on the view. */
-export function etiquetaDeClase(proyecto: Proyecto, vista: Vista, clase: Clase, asignacion: Asignacion): EtiquetaClase {
+export function etiquetaDeClase(
+  proyecto: Proyecto,
+  vista: Vista,
+  clase: Clase,
+  asignacion: Asignacion,
+): EtiquetaClase {
   const mapas = indices(proyecto);
   const asignatura = mapas.asignaturas.get(asignacion.asignatura_id);
   const aula = clase.aula_id ? mapas.aulas.get(clase.aula_id) : undefined;

@@ -52,7 +52,8 @@ export function consejoDelPaso(
     case 'asignaciones': {
       // With no assignment at all, the advice is how to start, whatever the groups' counts say.
       const n = proyecto.asignaciones.length === 0 ? 0 : gruposDescuadrados(proyecto);
-      if (n === 0) return simple('Para cada grupo, agrega sus asignaturas con el docente y las horas semanales.');
+      if (n === 0)
+        return simple('Para cada grupo, agrega sus asignaturas con el docente y las horas semanales.');
       return {
         antes: 'A ',
         negrita: n === 1 ? '1 grupo le faltan' : `${n} grupos les faltan`,
