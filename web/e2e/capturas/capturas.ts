@@ -61,3 +61,55 @@ for (const colegio of COLEGIOS) {
     await fotografiar(page, `${base}-20-colegio`);
   });
 }
+
+test('dialogs, menus and a selection', async ({ orvi, page }) => {
+  const ruta = await orvi.colegio(COLEGIOS[0]!);
+  await orvi.iniciar();
+  await page.getByRole('button', { name: /Crear un horario nuevo/ }).click();
+  await page.getByLabel('Nombre del colegio').fill('Institución Educativa San José');
+  await fotografiar(page, 'x-asistente-1');
+  await page.getByRole('button', { name: 'Siguiente' }).click();
+  await fotografiar(page, 'x-asistente-2');
+  await page.getByRole('button', { name: 'Siguiente' }).click();
+  await fotografiar(page, 'x-asistente-3');
+  await page.getByRole('button', { name: 'Atrás' }).click();
+  await page.getByRole('button', { name: 'Atrás' }).click();
+  await page.getByRole('button', { name: 'Cancelar' }).click();
+
+  orvi.alAbrir(ruta);
+  await page.getByRole('button', { name: /Abrir un horario guardado/ }).click();
+  await page.getByRole('heading', { name: 'Tu horario paso a paso' }).waitFor();
+  const ir = (nombre: string) =>
+    page.getByRole('navigation', { name: 'Pasos' }).getByRole('button', { name: nombre }).first().click();
+
+  await page.getByRole('button', { name: /Colegio de ejemplo/ }).click();
+  await fotografiar(page, 'x-menu');
+  await page.keyboard.press('Escape');
+  await page.getByRole('button', { name: 'Ayuda' }).click();
+  await fotografiar(page, 'x-ayuda');
+  await page.keyboard.press('Escape');
+
+  await ir('Asignaturas');
+  await page.getByRole('button', { name: 'Editar' }).nth(2).click();
+  await fotografiar(page, 'x-asignatura');
+  await page.keyboard.press('Escape');
+  await ir('Grupos');
+  await page.getByRole('button', { name: '+ Nuevo grupo' }).first().click();
+  await fotografiar(page, 'x-grupo');
+  await page.keyboard.press('Escape');
+  await ir('Docentes');
+  await page.getByRole('button', { name: 'Editar' }).first().click();
+  await fotografiar(page, 'x-docente');
+  await page.keyboard.press('Escape');
+  await ir('Asignaciones');
+  await page.getByRole('button', { name: 'Editar' }).first().click();
+  await page.getByText('Es una clase compartida').click();
+  await fotografiar(page, 'x-asignacion');
+  await page.keyboard.press('Escape');
+  await ir('Horarios');
+  await page.locator('.clase').nth(3).click();
+  await fotografiar(page, 'x-seleccion');
+  await page.keyboard.press('Escape');
+  await page.getByRole('button', { name: 'Docentes' }).first().click();
+  await fotografiar(page, 'x-vista-docente');
+});

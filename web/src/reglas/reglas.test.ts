@@ -4,6 +4,7 @@ import { horasDelGrupo, nombresDeGrupos } from './asignaciones';
 import { anioEscolarSugerido } from './anio';
 import { PALETA, colorDeTexto } from './colores';
 import { alternarDia, diasCortos } from './dias';
+import { nuevoId } from './ids';
 import { franjasPorSemana, horasSeCruzan, jornadaPorId, type Jornada } from './jornadas';
 import {
   abreviaturaAutomatica,
@@ -146,5 +147,14 @@ describe('days', () => {
     ]);
     expect(alternarDia(['lunes', 'martes'], 'lunes')).toEqual(['martes']);
     expect(diasCortos(['viernes', 'lunes'])).toBe('Lun, Vie');
+  });
+});
+
+describe('nuevoId', () => {
+  it('makes distinct version 4 UUIDs in their lower-case text form', () => {
+    const ids = new Set(Array.from({ length: 100 }, nuevoId));
+    expect(ids.size).toBe(100);
+    for (const id of ids)
+      expect(id).toMatch(/^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$/);
   });
 });
