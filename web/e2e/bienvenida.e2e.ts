@@ -60,6 +60,14 @@ test('starts a new school year from last year without touching it', async ({ orv
   expect(orvi.dialogos.filter((dialogo) => dialogo.tipo === 'guardar')).toHaveLength(0);
 
   await campo.fill('2026/27');
+  // A refusal keeps the dialog and what was typed.
+  orvi.alGuardar(anterior);
+  await dialogo.getByRole('button', { name: 'Continuar' }).click();
+  await expect(page.getByRole('alert')).toContainText(
+    'Guarda el año nuevo con otro nombre, para no borrar el horario anterior.',
+  );
+  await expect(campo).toHaveValue('2026/27');
+
   orvi.alGuardar(`${orvi.carpeta}/Horario 2026-27.orvi`);
   await dialogo.getByRole('button', { name: 'Continuar' }).click();
   await expect(
@@ -70,4 +78,26 @@ test('starts a new school year from last year without touching it', async ({ orv
     ruta: `${orvi.carpeta}/Horario 2026-27.orvi`,
   });
   await expect(page.getByText('Año escolar: 2026/27')).toBeVisible();
+});
+
+test('the assistant asks for the school before going on, and its cancel discards it', async ({
+  orvi,
+  page,
+}) => {
+  await orvi.iniciar();
+  await page.getByRole('button', { name: /Crear un horario nuevo/ }).click();
+  const siguiente = page.getByRole('button', { name: 'Siguiente' });
+  await expect(page.getByLabel('Nombre del colegio')).toBeFocused();
+  await expect(siguiente).toBeDisabled();
+  await page.getByLabel('Nombre del colegio').fill('  Colegio Norte ');
+  await page.getByLabel('Año escolar').fill(' ');
+  await expect(siguiente).toBeDisabled();
+  await page.getByLabel('Año escolar').fill('2026');
+  await siguiente.click();
+  await expect(page.getByRole('button', { name: 'Sábado' })).toHaveAttribute('aria-pressed', 'false');
+  await page.getByRole('button', { name: 'Atrás' }).click();
+  await expect(page.getByLabel('Nombre del colegio')).toHaveValue('  Colegio Norte ');
+  await page.getByRole('button', { name: 'Cancelar' }).click();
+  await page.getByRole('button', { name: /Crear un horario nuevo/ }).click();
+  await expect(page.getByLabel('Nombre del colegio')).toHaveValue('');
 });
