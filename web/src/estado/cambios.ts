@@ -1,5 +1,5 @@
 // Every change of the project made from the page passes through these functions: they send
-// the command, put its reply into the session, record the undo entry and show the notice.
+// the command, put its reply into `sesion`, record the undo entry and show the notice.
 
 import { api } from '../api/api';
 import { textoDeFallo } from '../api/puente';

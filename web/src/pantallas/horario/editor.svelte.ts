@@ -22,7 +22,7 @@ import {
 
 /**
  * The timetable editor's own state, made afresh each time the screen is shown. The project is
- * read from the session and never copied; every change is one command whose reply replaces it.
+ * read from `sesion` and never copied; every change is one command whose reply replaces it.
  */
 export class EditorHorario {
   vista = $state<Vista>('grupo');
