@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "apoyo/colegio.hpp"
+#include "apoyo/escuela.hpp"
 
 namespace orvi {
 namespace {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "modelo/formas.hpp"
+#include "modelo/json.hpp"
 #include "modelo/registros.hpp"
 
 namespace orvi::prueba {
@@ -45,7 +47,7 @@ inline std::vector<Hora> horas_seguidas(int cantidad, int desde = 7 * 60) {
 // laboratory and a hall in the first site and a room in the second; groups 10 A and 10 B in
 // the principal jornada, 11 T in "Tarde", 9 X in the second site; mathematics for 10 A with
 // Ana, and chemistry in the laboratory for 10 B with Luis.
-inline Proyecto colegio() {
+inline Proyecto escuela() {
   Proyecto p;
   p.institucion.nombre = "Colegio San José";
   p.anio_lectivo.nombre = "2027";
@@ -82,6 +84,11 @@ inline Proyecto colegio() {
 inline Clase clase(std::uint8_t id, const Uuid& asignacion, Dia dia, std::uint8_t hora,
                    std::optional<Uuid> aula = {}, bool fijada = false) {
   return {id_de(id), asignacion, dia, hora, aula, fijada};
+}
+
+// The whole project in its reply form, to see that a refused change left it as it was.
+inline std::string json_de(const Proyecto& proyecto) {
+  return *a_json(proyecto, Estilo::respuesta);
 }
 
 }  // namespace orvi::prueba
