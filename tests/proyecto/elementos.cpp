@@ -225,14 +225,14 @@ TEST(ValidarYGuardarElemento, Asignatura) {
                         {},
                         {},
                         " Física ",
-                        " FÍSICA",
+                        " ÁÉÍÓÚÑ",
                         "#Aa09fF",
                         {ids::sala, ids::laboratorio, ids::sala},
                         Preferencia::no_ultima};
   ASSERT_TRUE(validar_y_guardar_elemento(proyecto, asignatura));
   const auto& guardada = proyecto.asignaturas.back();
   EXPECT_EQ(guardada.nombre, "Física");
-  EXPECT_EQ(guardada.abreviatura, "FÍSICA");  // six letters in twelve bytes
+  EXPECT_EQ(guardada.abreviatura, "ÁÉÍÓÚÑ");  // six letters in twelve bytes
   EXPECT_EQ(guardada.color, "#Aa09fF");
   EXPECT_EQ(guardada.aulas_especiales, (std::vector<Uuid>{ids::laboratorio, ids::sala}));
   EXPECT_EQ(guardada.preferencia, Preferencia::no_ultima);
