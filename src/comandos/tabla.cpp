@@ -6,6 +6,10 @@
 #include "comandos/comandos.hpp"
 #include "comandos/registro.hpp"
 #include "modelo/formas.hpp"
+#include "proyecto/calculadora.hpp"
+#include "proyecto/datos_generales.hpp"
+#include "proyecto/elementos.hpp"
+#include "proyecto/eliminar.hpp"
 #include "proyecto/proyectos.hpp"
 #include "proyecto/recientes.hpp"
 
@@ -26,6 +30,12 @@ const std::vector<Comando>& tabla() {
       sincrono<preparar_anio_nuevo>("nuevo_anio", arg<Ruta>("origen"), arg<Ruta>("ruta"),
                                     arg<std::string>("anio"), arg<bool>("conservar_asignaciones")),
       sincrono<archivo_inicial>("archivo_inicial"),
+      sincrono<calcular_jornada>("calcular_jornada", arg<PlanJornada>("plan")),
+      sincrono<actualizar_datos_generales>(
+          "actualizar_datos_generales", arg<Institucion>("institucion"),
+          arg<AnioLectivo>("anio_lectivo"), arg<Configuracion>("configuracion")),
+      sincrono<guardar_elemento>("guardar_elemento", arg<Elemento>("elemento")),
+      sincrono<eliminar_elemento>("eliminar_elemento", arg<TipoElemento>("tipo"), arg<Uuid>("id")),
   };
   return comandos;
 }

@@ -8,7 +8,7 @@
 
 namespace orvi {
 
-Resultado<> actualizar_datos_generales(Proyecto& proyecto, Institucion institucion,
+Resultado<> cambiar_datos_generales(Proyecto& proyecto, Institucion institucion,
                                        AnioLectivo anio_lectivo, Configuracion configuracion) {
   if (auto r = exigir_texto(institucion.nombre, "el nombre del colegio"); !r) return r;
   if (auto r = exigir_texto(anio_lectivo.nombre, "el año escolar"); !r) return r;
@@ -70,7 +70,7 @@ Resultado<Proyecto> actualizar_datos_generales(Estado& estado, Institucion insti
                                                AnioLectivo anio_lectivo,
                                                Configuracion configuracion) {
   return modificar(estado, [&](Proyecto& proyecto) {
-    return actualizar_datos_generales(proyecto, std::move(institucion), std::move(anio_lectivo),
+    return cambiar_datos_generales(proyecto, std::move(institucion), std::move(anio_lectivo),
                                       std::move(configuracion));
   });
 }

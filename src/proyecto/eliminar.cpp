@@ -82,7 +82,7 @@ Resultado<> eliminar_asignacion(Proyecto& proyecto, const Uuid& id) {
 
 }  // namespace
 
-Resultado<> eliminar_elemento(Proyecto& p, TipoElemento tipo, const Uuid& id) {
+Resultado<> borrar_elemento(Proyecto& p, TipoElemento tipo, const Uuid& id) {
   switch (tipo) {
     case TipoElemento::sede:
       return eliminar_sede(p, id);
@@ -119,7 +119,7 @@ Resultado<> eliminar_elemento(Proyecto& p, TipoElemento tipo, const Uuid& id) {
 
 Resultado<Proyecto> eliminar_elemento(Estado& estado, TipoElemento tipo, const Uuid& id) {
   return modificar(estado,
-                   [&](Proyecto& proyecto) { return eliminar_elemento(proyecto, tipo, id); });
+                   [&](Proyecto& proyecto) { return borrar_elemento(proyecto, tipo, id); });
 }
 
 }  // namespace orvi

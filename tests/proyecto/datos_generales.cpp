@@ -17,15 +17,15 @@ std::string error_de(const Resultado<>& resultado) {
 }
 
 Resultado<> actualizar(Proyecto& p, Configuracion configuracion) {
-  return actualizar_datos_generales(p, p.institucion, p.anio_lectivo, std::move(configuracion));
+  return cambiar_datos_generales(p, p.institucion, p.anio_lectivo, std::move(configuracion));
 }
 
 TEST(ActualizarDatosGenerales, NombresObligatoriosYGuardadosTalComoLlegan) {
   Proyecto p = escuela();
   p.institucion.tamsa_id = id_de(100);
-  EXPECT_EQ(error_de(actualizar_datos_generales(p, {{}, " "}, {{}, "2028"}, p.configuracion)),
+  EXPECT_EQ(error_de(cambiar_datos_generales(p, {{}, " "}, {{}, "2028"}, p.configuracion)),
             "Falta escribir el nombre del colegio.");
-  EXPECT_EQ(error_de(actualizar_datos_generales(p, {{}, "Otro"}, {{}, "\t"}, p.configuracion)),
+  EXPECT_EQ(error_de(cambiar_datos_generales(p, {{}, "Otro"}, {{}, "\t"}, p.configuracion)),
             "Falta escribir el año escolar.");
   EXPECT_EQ(p.institucion.nombre, "Colegio San José");
 
@@ -34,7 +34,7 @@ TEST(ActualizarDatosGenerales, NombresObligatoriosYGuardadosTalComoLlegan) {
                         Dia::miercoles, Dia::jueves, Dia::viernes};
   configuracion.nombre_jornada = " Mañana ";
   ASSERT_TRUE(
-      actualizar_datos_generales(p, {{}, " Liceo Nuevo "}, {id_de(101), " 2028 "}, configuracion));
+      cambiar_datos_generales(p, {{}, " Liceo Nuevo "}, {id_de(101), " 2028 "}, configuracion));
   EXPECT_EQ(p.institucion.nombre, "Liceo Nuevo");
   EXPECT_FALSE(p.institucion.tamsa_id);  // what is sent is what is stored
   EXPECT_EQ(p.anio_lectivo.nombre, "2028");
@@ -123,7 +123,7 @@ TEST(ActualizarDatosGenerales, ClasesSinAsignacionOSinGrupo) {
   p.asignaciones[1].grupo_id = id_de(49);
   p.horario = {clase(90, id_de(69), Dia::lunes, 0), clase(91, ids::quimica_10b, Dia::lunes, 5),
                clase(92, ids::quimica_10b, Dia::lunes, 6)};
-  ASSERT_TRUE(actualizar_datos_generales(p, {{}, "Otro nombre"}, p.anio_lectivo, p.configuracion));
+  ASSERT_TRUE(cambiar_datos_generales(p, {{}, "Otro nombre"}, p.anio_lectivo, p.configuracion));
   ASSERT_EQ(p.horario.size(), 1u);
   EXPECT_EQ(p.horario[0].id, id_de(91));
 }

@@ -15,7 +15,7 @@ using namespace prueba;
 // The refusal's text; a refusal must leave the project as it was.
 std::string error_de(Proyecto& proyecto, TipoElemento tipo, const Uuid& id) {
   const auto antes = json_de(proyecto);
-  const auto eliminado = eliminar_elemento(proyecto, tipo, id);
+  const auto eliminado = borrar_elemento(proyecto, tipo, id);
   if (eliminado) return "(aceptado)";
   EXPECT_EQ(json_de(proyecto), antes) << eliminado.error();
   return eliminado.error();
@@ -50,7 +50,7 @@ TEST(EliminarElemento, SedeUltimaYUsada) {
             "No se puede borrar: la sede tiene 3 grupos y 3 aulas. Muévelos o bórralos primero.");
 
   p.aulas.erase(p.aulas.begin() + 2, p.aulas.end());
-  ASSERT_TRUE(eliminar_elemento(p, TipoElemento::sede, ids::otra_sede));
+  ASSERT_TRUE(borrar_elemento(p, TipoElemento::sede, ids::otra_sede));
   ASSERT_EQ(p.sedes.size(), 1u);
   EXPECT_EQ(p.sedes[0].id, ids::sede);
 }
@@ -65,7 +65,7 @@ TEST(EliminarElemento, AreaAsignaturaGrupoYDocente) {
             "No se puede borrar: el área tiene 1 asignatura. Cámbialas de área o bórralas "
             "primero.");
   p.asignaturas[0].area_id = ids::otra_area;
-  ASSERT_TRUE(eliminar_elemento(p, TipoElemento::area, ids::area));
+  ASSERT_TRUE(borrar_elemento(p, TipoElemento::area, ids::area));
   EXPECT_EQ(p.areas.size(), 1u);
 
   EXPECT_EQ(error_de(p, TipoElemento::asignatura, ids::quimica),
@@ -86,12 +86,12 @@ TEST(EliminarElemento, AreaAsignaturaGrupoYDocente) {
             "No se puede borrar: el docente tiene 2 asignaciones. Bórralas o cámbiales el "
             "docente primero.");
 
-  ASSERT_TRUE(eliminar_elemento(p, TipoElemento::grupo, ids::grupo_otra_sede));
-  ASSERT_TRUE(eliminar_elemento(p, TipoElemento::asignatura, id_de(39)));
+  ASSERT_TRUE(borrar_elemento(p, TipoElemento::grupo, ids::grupo_otra_sede));
+  ASSERT_TRUE(borrar_elemento(p, TipoElemento::asignatura, id_de(39)));
   EXPECT_EQ(p.grupos.size(), 3u);
   EXPECT_EQ(p.asignaturas.size(), 2u);
   p.asignaciones.clear();
-  ASSERT_TRUE(eliminar_elemento(p, TipoElemento::docente, ids::ana));
+  ASSERT_TRUE(borrar_elemento(p, TipoElemento::docente, ids::ana));
   ASSERT_EQ(p.docentes.size(), 1u);
   EXPECT_EQ(p.docentes[0].id, ids::luis);
 }
@@ -111,7 +111,7 @@ TEST(EliminarElemento, AulaDejaSinAulaASusClases) {
   p.horario = {clase(90, ids::quimica_10b, Dia::lunes, 1, ids::sala, true),
                clase(91, ids::quimica_10b, Dia::martes, 2, ids::laboratorio),
                clase(92, ids::matematicas_10a, Dia::jueves, 3, ids::sala)};
-  ASSERT_TRUE(eliminar_elemento(p, TipoElemento::aula, ids::sala));
+  ASSERT_TRUE(borrar_elemento(p, TipoElemento::aula, ids::sala));
   EXPECT_EQ(p.aulas.size(), 3u);
   ASSERT_EQ(p.horario.size(), 3u);
   EXPECT_FALSE(p.horario[0].aula_id);
@@ -123,7 +123,7 @@ TEST(EliminarElemento, AulaDejaSinAulaASusClases) {
 
   // Clearing the room from the classes does not depend on finding the room.
   p.horario[1].aula_id = id_de(29);
-  ASSERT_TRUE(eliminar_elemento(p, TipoElemento::aula, id_de(29)));
+  ASSERT_TRUE(borrar_elemento(p, TipoElemento::aula, id_de(29)));
   EXPECT_FALSE(p.horario[1].aula_id);
 }
 
@@ -137,14 +137,14 @@ TEST(EliminarElemento, AsignacionSeLlevaSusClases) {
   p.horario.push_back(clase(81, ids::quimica_10b, Dia::martes, 1));
   p.horario.push_back(clase(82, id_de(69), Dia::martes, 2));
 
-  ASSERT_TRUE(eliminar_elemento(p, TipoElemento::asignacion, ids::matematicas_10a));
+  ASSERT_TRUE(borrar_elemento(p, TipoElemento::asignacion, ids::matematicas_10a));
   ASSERT_EQ(p.asignaciones.size(), 1u);
   ASSERT_EQ(p.horario.size(), 3u);
   EXPECT_EQ(p.horario[0].id, id_de(80));
   EXPECT_EQ(p.horario[1].id, id_de(81));
 
   // An id that no assignment has still takes the classes that name it.
-  ASSERT_TRUE(eliminar_elemento(p, TipoElemento::asignacion, id_de(69)));
+  ASSERT_TRUE(borrar_elemento(p, TipoElemento::asignacion, id_de(69)));
   EXPECT_EQ(p.asignaciones.size(), 1u);
   EXPECT_EQ(p.horario.size(), 2u);
 }
