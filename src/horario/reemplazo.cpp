@@ -27,7 +27,7 @@ void reemplazar_clases(Proyecto& proyecto, std::vector<Clase> clases) {
       continue;
     }
     if (clase.aula_id && encontrar(aulas, *clase.aula_id) == nullptr) clase.aula_id.reset();
-    horario.push_back(std::move(clase));
+    horario.push_back(clase);
   }
   proyecto.horario = std::move(horario);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <span>
 #include <tuple>
 #include <unordered_map>
@@ -67,29 +68,40 @@ std::vector<std::span<const T* const>> por_dias(const std::vector<const T*>& cla
   return dias;
 }
 
-std::string unir_con_y(const ClasesConHorario& clases, const auto& texto) {
+// The text of each class of the run, by the Consulta member `texto`, joined with " y ".
+std::string unir_con_y(const Consulta& consulta, const ClasesConHorario& clases,
+                       const auto& texto) {
   std::string unido;
   for (std::size_t i = 0; i < clases.size(); ++i) {
     if (i > 0) unido += " y ";
-    unido += texto(*clases[i]->asignacion);
+    unido += std::invoke(texto, consulta, *clases[i]->asignacion);
   }
   return unido;
 }
 
-// One finding for each run of an owner's classes at the same time; `mensaje` gives its text
-// from the owner's id and the run.
-void buscar_choques(TipoProblema tipo, const Duenos& duenos, const auto& mensaje,
+// The owner's name, the size of the run, its day and period, the texts of its classes.
+using FormaChoque =
+    fmt::format_string<std::string, std::size_t, std::string_view, unsigned, std::string>;
+
+// One finding for each run of an owner's classes at the same time. `dueno` and `texto` are
+// the Consulta members that name the owner and each class of the run.
+void buscar_choques(const Consulta& consulta, TipoProblema tipo, const Duenos& duenos,
+                    const auto& dueno, const auto& texto, FormaChoque forma,
                     std::vector<Problema>& problemas) {
   for (const auto& [id, clases] : duenos.listas()) {
-    for (const ClasesConHorario& simultaneas : agrupar_simultaneas(clases)) {
-      const Clase& primera = *simultaneas.front()->clase;
-      problemas.push_back(problema(tipo, primera, simultaneas, mensaje(id, simultaneas, primera)));
+    for (const ClasesConHorario& juntas : agrupar_simultaneas(clases)) {
+      const Clase& primera = *juntas.front()->clase;
+      problemas.push_back(
+          problema(tipo, primera, juntas,
+                   fmt::format(forma, std::string(std::invoke(dueno, consulta, id)), juntas.size(),
+                               nombre_dia(primera.dia), ordinal(primera.hora),
+                               unir_con_y(consulta, juntas, texto))));
     }
   }
 }
 
-// The first unavailable slot of the teacher that overlaps the class, when there is one. A
-// slot whose jornada, period or times are gone is passed over.
+// Whether one of the teacher's unavailable slots overlaps the class, by clock times. A slot
+// whose jornada, period or times are gone is passed over.
 bool cae_en_no_disponible(const Configuracion& configuracion, const Docente& docente,
                           const ClaseConHorario& clase) {
   return std::any_of(
@@ -248,32 +260,14 @@ std::vector<Problema> buscar_problemas(const Proyecto& proyecto) {
   }
 
   std::vector<Problema> problemas;
-  const auto asignaturas = [&](const Asignacion& a) { return consulta.nombre_asignatura(a); };
-  const auto texto_grupos = [&](const Asignacion& a) { return consulta.texto_grupos(a); };
-  buscar_choques(
-      TipoProblema::grupo, grupos,
-      [&](const Uuid& id, const ClasesConHorario& juntas, const Clase& primera) {
-        return fmt::format("{} tiene {} clases a la vez el {} a la {}ª hora: {}.",
-                           consulta.grupo(id), juntas.size(), nombre_dia(primera.dia),
-                           ordinal(primera.hora), unir_con_y(juntas, asignaturas));
-      },
-      problemas);
-  buscar_choques(
-      TipoProblema::docente, docentes,
-      [&](const Uuid& id, const ClasesConHorario& juntas, const Clase& primera) {
-        return fmt::format("{} está en {} clases a la vez el {} a la {}ª hora: {}.",
-                           consulta.docente(id), juntas.size(), nombre_dia(primera.dia),
-                           ordinal(primera.hora), unir_con_y(juntas, texto_grupos));
-      },
-      problemas);
-  buscar_choques(
-      TipoProblema::aula, aulas,
-      [&](const Uuid& id, const ClasesConHorario& juntas, const Clase& primera) {
-        return fmt::format("El aula {} tiene {} grupos a la vez el {} a la {}ª hora: {}.",
-                           consulta.aula(id), juntas.size(), nombre_dia(primera.dia),
-                           ordinal(primera.hora), unir_con_y(juntas, texto_grupos));
-      },
-      problemas);
+  buscar_choques(consulta, TipoProblema::grupo, grupos, &Consulta::grupo,
+                 &Consulta::nombre_asignatura,
+                 "{} tiene {} clases a la vez el {} a la {}ª hora: {}.", problemas);
+  buscar_choques(consulta, TipoProblema::docente, docentes, &Consulta::docente,
+                 &Consulta::texto_grupos, "{} está en {} clases a la vez el {} a la {}ª hora: {}.",
+                 problemas);
+  buscar_choques(consulta, TipoProblema::aula, aulas, &Consulta::aula, &Consulta::texto_grupos,
+                 "El aula {} tiene {} grupos a la vez el {} a la {}ª hora: {}.", problemas);
   revisar_cada_clase(proyecto, consulta, clases, problemas);
   revisar_maximos_docentes(proyecto, consulta, docentes, problemas);
   revisar_asignaciones(consulta, asignaciones, problemas);
