@@ -275,9 +275,9 @@ std::vector<Problema> buscar_problemas(const Proyecto& proyecto) {
   return problemas;
 }
 
-std::vector<Problema> revisar_horario(Estado& estado) {
+Resultado<std::vector<Problema>> revisar_horario(Estado& estado) {
   auto abierto = estado.actual.bloquear();
-  if (abierto.envenenado() || !abierto->has_value()) return {};
+  if (abierto.envenenado() || !abierto->has_value()) return std::vector<Problema>();
   return buscar_problemas((*abierto)->proyecto);
 }
 

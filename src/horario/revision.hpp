@@ -9,6 +9,7 @@
 #include "modelo/forma.hpp"
 #include "modelo/formas.hpp"
 #include "modelo/registros.hpp"
+#include "plataforma/resultado.hpp"
 #include "proyecto/estado.hpp"
 
 namespace orvi {
@@ -57,8 +58,8 @@ inline constexpr auto forma<Problema> = registro("Problema", obligatorio("tipo",
 // period; findings equal in these keep the order in which the checks made them.
 std::vector<Problema> buscar_problemas(const Proyecto& proyecto);
 
-// The review of the open project, read in place under the lock; no findings when no project
-// is open or the lock is poisoned.
-std::vector<Problema> revisar_horario(Estado& estado);
+// The command: the review of the open project, read in place under the lock. It never fails:
+// with no open project or a poisoned lock there are no findings.
+Resultado<std::vector<Problema>> revisar_horario(Estado& estado);
 
 }  // namespace orvi
