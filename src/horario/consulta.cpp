@@ -5,29 +5,49 @@
 #include "modelo/nombres.hpp"
 
 namespace orvi {
+namespace {
+
+Periodos periodos(const VistaJornada& jornada) {
+  Periodos periodos{.recreos = jornada.recreos, .minutos = {}};
+  periodos.minutos.reserve(jornada.horas.size());
+  for (std::size_t hora = 0; hora < jornada.horas.size() && hora <= UINT8_MAX; ++hora) {
+    periodos.minutos.push_back(minutos_de_hora(jornada.horas, static_cast<std::uint8_t>(hora)));
+  }
+  return periodos;
+}
+
+}  // namespace
 
 Consulta::Consulta(const Proyecto& proyecto)
     : configuracion_(proyecto.configuracion),
       grupos_(indice_por_id(proyecto.grupos)),
       docentes_(indice_por_id(proyecto.docentes)),
       aulas_(indice_por_id(proyecto.aulas)),
-      asignaturas_(indice_por_id(proyecto.asignaturas)) {
+      asignaturas_(indice_por_id(proyecto.asignaturas)),
+      principal_(periodos(*buscar_jornada(proyecto.configuracion, std::nullopt))) {
   asignaciones_.reserve(proyecto.asignaciones.size());
   for (const Asignacion& asignacion : proyecto.asignaciones) {
     asignaciones_[asignacion.id] = &asignacion;
   }
 }
 
-const VistaJornada& Consulta::jornada(const Uuid& grupo_id) const {
-  auto [vista, nueva] = jornadas_.try_emplace(grupo_id);
+const Periodos* Consulta::jornada(const std::optional<Uuid>& id) const {
+  if (!id) return &principal_;
+  auto [otra, nueva] = otras_.try_emplace(*id);
+  if (nueva) {
+    if (const auto vista = buscar_jornada(configuracion_, id)) otra->second = periodos(*vista);
+  }
+  return otra->second ? &*otra->second : nullptr;
+}
+
+const Periodos& Consulta::jornada_del_grupo(const Uuid& grupo_id) const {
+  auto [suya, nueva] = de_grupo_.try_emplace(grupo_id, &principal_);
   if (nueva) {
     const Grupo* grupo = encontrar(grupos_, grupo_id);
-    auto propia = grupo != nullptr && grupo->jornada_id
-                      ? buscar_jornada(configuracion_, grupo->jornada_id)
-                      : std::nullopt;
-    vista->second = propia ? *propia : *buscar_jornada(configuracion_, std::nullopt);
+    const Periodos* propia = grupo != nullptr ? jornada(grupo->jornada_id) : nullptr;
+    if (propia != nullptr) suya->second = propia;
   }
-  return vista->second;
+  return *suya->second;
 }
 
 std::string Consulta::grupo(const Uuid& id) const {

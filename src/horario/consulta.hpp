@@ -1,14 +1,31 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "horario/indice.hpp"
 #include "modelo/jornadas.hpp"
 #include "modelo/registros.hpp"
 
 namespace orvi {
+
+// A jornada's periods with their times read once: start and end minute of each, nothing for
+// one whose times do not read (as minutos_de_hora gives them).
+struct Periodos {
+  std::span<const Recreo> recreos;
+  std::vector<std::optional<std::pair<std::uint32_t, std::uint32_t>>> minutos;
+
+  // Nothing also for a period beyond the jornada.
+  std::optional<std::pair<std::uint32_t, std::uint32_t>> de(std::uint8_t hora) const {
+    return hora < minutos.size() ? minutos[hora] : std::nullopt;
+  }
+};
 
 // Everything a review looks up in the project, indexed once so that the review stays
 // proportional to the school. It borrows from the project. Names come from the first record
@@ -23,9 +40,10 @@ class Consulta {
     return encontrar(asignaturas_, asignacion.asignatura_id);
   }
 
-  // jornada_del_grupo's rule, worked out once per group: the group's own jornada when both
-  // exist, else the principal one.
-  const VistaJornada& jornada(const Uuid& grupo_id) const;
+  // buscar_jornada's rule: the principal jornada for no id, null for an id that names none.
+  const Periodos* jornada(const std::optional<Uuid>& id) const;
+  // jornada_del_grupo's rule: the group's own jornada when both exist, else the principal one.
+  const Periodos& jornada_del_grupo(const Uuid& grupo_id) const;
 
   std::string grupo(const Uuid& id) const;
   std::string docente(const Uuid& id) const;
@@ -43,7 +61,10 @@ class Consulta {
   IndicePorId<Aula> aulas_;
   IndicePorId<Asignatura> asignaturas_;
   IndicePorId<Asignacion> asignaciones_;
-  mutable std::unordered_map<Uuid, VistaJornada, HashUuid> jornadas_;
+  // Each jornada and each group's is worked out once, when first asked for.
+  Periodos principal_;
+  mutable std::unordered_map<Uuid, std::optional<Periodos>, HashUuid> otras_;
+  mutable std::unordered_map<Uuid, const Periodos*, HashUuid> de_grupo_;
 };
 
 }  // namespace orvi

@@ -28,7 +28,7 @@ std::vector<ClaseConHorario> clases_con_horario(const Proyecto& proyecto,
   for (const Clase& clase : proyecto.horario) {
     const Asignacion* asignacion = consulta.asignacion(clase.asignacion_id);
     if (asignacion == nullptr) continue;
-    const auto minutos = minutos_de_hora(consulta.jornada(asignacion->grupo_id).horas, clase.hora);
+    const auto minutos = consulta.jornada_del_grupo(asignacion->grupo_id).de(clase.hora);
     if (!minutos) continue;
     clases.push_back({&clase, asignacion, minutos->first, minutos->second});
   }
@@ -102,14 +102,14 @@ void buscar_choques(const Consulta& consulta, TipoProblema tipo, const Duenos& d
 
 // Whether one of the teacher's unavailable slots overlaps the class, by clock times. A slot
 // whose jornada, period or times are gone is passed over.
-bool cae_en_no_disponible(const Configuracion& configuracion, const Docente& docente,
+bool cae_en_no_disponible(const Consulta& consulta, const Docente& docente,
                           const ClaseConHorario& clase) {
   return std::any_of(
       docente.no_disponible.begin(), docente.no_disponible.end(), [&](const Franja& franja) {
         if (franja.dia != clase.clase->dia) return false;
-        const auto jornada = buscar_jornada(configuracion, franja.jornada);
-        if (!jornada) return false;
-        const auto minutos = minutos_de_hora(jornada->horas, franja.hora);
+        const Periodos* jornada = consulta.jornada(franja.jornada);
+        if (jornada == nullptr) return false;
+        const auto minutos = jornada->de(franja.hora);
         return minutos && minutos->first < clase.fin && clase.inicio < minutos->second;
       });
 }
@@ -140,7 +140,7 @@ void revisar_cada_clase(const Proyecto& proyecto, const Consulta& consulta,
     const ClaseConHorario* const unica[] = {&clase};
     for (const std::size_t posicion : suyos) {
       const Docente& docente = proyecto.docentes[posicion];
-      if (!cae_en_no_disponible(proyecto.configuracion, docente, clase)) continue;
+      if (!cae_en_no_disponible(consulta, docente, clase)) continue;
       problemas.push_back(
           problema(TipoProblema::no_disponible, *clase.clase, std::span(unica),
                    fmt::format("{} no puede dar clase el {} a la {}ª hora ({}).",
@@ -212,7 +212,7 @@ void revisar_asignaciones(const Consulta& consulta, const Duenos& asignaciones,
                         static_cast<unsigned>(asignacion.max_horas_dia))));
       }
       if (asignacion.horas_dobles) continue;
-      const auto& recreos = consulta.jornada(asignacion.grupo_id).recreos;
+      const auto& recreos = consulta.jornada_del_grupo(asignacion.grupo_id).recreos;
       for (std::size_t i = 1; i < dia.size(); ++i) {
         const Clase& antes = *dia[i - 1];
         const int siguiente = antes.hora + 1;
