@@ -34,6 +34,8 @@ TEST(Unicode, RecortaSoloLosExtremos) {
       {" 😀", "😀"},
   };
   for (const auto& caso : casos) EXPECT_EQ(recortar(caso.texto), caso.esperado) << caso.texto;
+  // A cut-off character whose bits read as U+0085 must not carry the trim past the end.
+  EXPECT_EQ(recortar("\xe2\x85"), "");
 }
 
 TEST(Unicode, MinusculasConLaCorrespondenciaCompleta) {
