@@ -1,5 +1,7 @@
 #include "plataforma/unicode.hpp"
 
+#include <algorithm>
+
 #include <unicode/locid.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
@@ -52,7 +54,8 @@ char32_t leer_caracter(std::string_view texto, std::size_t& posicion) {
   for (std::size_t i = 1; i < largo && posicion + i < texto.size(); ++i) {
     valor = (valor << 6) | (static_cast<unsigned char>(texto[posicion + i]) & 0x3f);
   }
-  posicion += largo;
+  // Damaged text must not carry the caller past its end.
+  posicion = std::min(posicion + largo, texto.size());
   return valor;
 }
 

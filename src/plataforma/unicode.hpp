@@ -10,7 +10,7 @@ namespace orvi {
 
 bool es_utf8_valido(std::string_view texto);
 
-// Decodes the character at `posicion` and moves past it.
+// Decodes the character at `posicion` and moves past it, never beyond the end of the text.
 char32_t leer_caracter(std::string_view texto, std::size_t& posicion);
 void escribir_caracter(char32_t caracter, std::string& salida);
 std::size_t contar_caracteres(std::string_view texto);
