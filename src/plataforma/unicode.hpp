@@ -23,5 +23,7 @@ std::string_view recortar(std::string_view texto);
 std::string minusculas(std::string_view texto);
 // The first character of the full lower-case mapping of one character.
 char32_t primera_minuscula(char32_t caracter);
+// The full Unicode upper-case mapping of the whole text ("ß" gives "SS").
+std::string mayusculas(std::string_view texto);
 
 }  // namespace orvi
