@@ -135,4 +135,12 @@ std::string mayusculas(std::string_view texto) {
   return resultado;
 }
 
+std::string utf8_con_reemplazo(std::string_view bytes) {
+  if (es_utf8_valido(bytes)) return std::string(bytes);
+  std::string resultado;
+  icu::UnicodeString::fromUTF8(icu::StringPiece(bytes.data(), static_cast<int32_t>(bytes.size())))
+      .toUTF8String(resultado);
+  return resultado;
+}
+
 }  // namespace orvi
