@@ -7,7 +7,6 @@
 
 #include <fmt/format.h>
 
-#include "modelo/nombres.hpp"
 #include "plataforma/unicode.hpp"
 
 namespace orvi {
@@ -59,22 +58,6 @@ std::string capitalizar(std::string_view texto) {
   return mayusculas(texto.substr(0, posicion)) + std::string(texto.substr(posicion));
 }
 
-std::string unir_con_y(const Proyecto& proyecto, const Asignacion& asignacion) {
-  std::string unidos;
-  const auto agregar = [&](const Uuid& id, bool primero) {
-    if (!primero) unidos += " y ";
-    for (const auto& docente : proyecto.docentes) {
-      if (docente.id == id) {
-        unidos += nombre_completo(docente);
-        break;
-      }
-    }
-  };
-  agregar(asignacion.docente_id, true);
-  for (const auto& id : asignacion.docentes_extra) agregar(id, false);
-  return unidos;
-}
-
 Rgb color_contraste(Rgb fondo) {
   const float luminancia = 0.299f * static_cast<float>(fondo.rojo) +
                            0.587f * static_cast<float>(fondo.verde) +
@@ -85,53 +68,33 @@ Rgb color_contraste(Rgb fondo) {
 CeldaHorario etiqueta_de_grupo(const IndiceHorario& indice, const ClaseVista& clase) {
   const auto* asignatura = indice.asignatura(clase.asignacion->asignatura_id);
   return {std::string(nombre_de(asignatura)),
-          con_aula(unir_con_y(indice.proyecto(), *clase.asignacion), aula_de(indice, clase)),
-          color_de(asignatura)};
+          con_aula(clase.textos->docentes, aula_de(indice, clase)), color_de(asignatura)};
 }
 
 CeldaHorario etiqueta_de_docente(const IndiceHorario& indice, const ClaseVista& clase) {
   const auto* asignatura = indice.asignatura(clase.asignacion->asignatura_id);
-  return {unir_con_mas(indice.proyecto(), *clase.asignacion),
+  return {clase.textos->grupos,
           con_aula(std::string(nombre_de(asignatura)), aula_de(indice, clase)),
           color_de(asignatura)};
 }
 
 CeldaHorario etiqueta_de_aula(const IndiceHorario& indice, const ClaseVista& clase) {
   const auto* asignatura = indice.asignatura(clase.asignacion->asignatura_id);
-  return {unir_con_mas(indice.proyecto(), *clase.asignacion),
-          fmt::format("{} · {}", nombre_de(asignatura),
-                      unir_con_y(indice.proyecto(), *clase.asignacion)),
+  return {clase.textos->grupos,
+          fmt::format("{} · {}", nombre_de(asignatura), clase.textos->docentes),
           color_de(asignatura)};
 }
 
 CeldaHorario etiqueta_general_de_grupos(const IndiceHorario& indice, const ClaseVista& clase) {
   const auto* asignatura = indice.asignatura(clase.asignacion->asignatura_id);
-  std::string docentes;
-  bool primero = true;
-  const auto agregar = [&](const Uuid& id) {
-    const auto* docente = indice.docente(id);
-    if (docente == nullptr) return;
-    if (!std::exchange(primero, false)) docentes += '+';
-    docentes += docente->abreviatura;
-  };
-  agregar(clase.asignacion->docente_id);
-  for (const auto& id : clase.asignacion->docentes_extra) agregar(id);
-  return {std::string(abreviatura_de(asignatura)), std::move(docentes), color_de(asignatura)};
+  return {std::string(abreviatura_de(asignatura)), clase.textos->abreviaturas_docentes,
+          color_de(asignatura)};
 }
 
 CeldaHorario etiqueta_general_de_docentes(const IndiceHorario& indice, const ClaseVista& clase) {
   const auto* asignatura = indice.asignatura(clase.asignacion->asignatura_id);
-  std::string grupos;
-  bool primero = true;
-  const auto agregar = [&](const Uuid& id) {
-    const auto* grupo = indice.grupo(id);
-    if (grupo == nullptr) return;
-    if (!std::exchange(primero, false)) grupos += '+';
-    grupos += nombre_completo(*grupo);
-  };
-  agregar(clase.asignacion->grupo_id);
-  for (const auto& id : clase.asignacion->grupos_extra) agregar(id);
-  return {std::move(grupos), std::string(abreviatura_de(asignatura)), color_de(asignatura)};
+  return {clase.textos->grupos_juntos, std::string(abreviatura_de(asignatura)),
+          color_de(asignatura)};
 }
 
 }  // namespace orvi

@@ -1,6 +1,10 @@
 #include "exportar/indice.hpp"
 
 #include <algorithm>
+#include <string_view>
+#include <utility>
+
+#include "modelo/nombres.hpp"
 
 namespace orvi {
 namespace {
@@ -33,6 +37,24 @@ std::vector<Uuid> duenos(const Uuid& principal, const std::vector<Uuid>& extra) 
 
 const Posiciones ninguna{};
 
+// Joins the texts of the ids' records; `con_vacios` keeps an empty text for an id that names
+// nothing, otherwise it is skipped.
+template <class Mapa>
+std::string unir(const Uuid& principal, const std::vector<Uuid>& extra, const Mapa& textos,
+                 std::string_view separador, bool con_vacios) {
+  std::string unidos;
+  bool primero = true;
+  const auto agregar = [&](const Uuid& id) {
+    const auto texto = textos.find(id);
+    if (texto == textos.end() && !con_vacios) return;
+    if (!std::exchange(primero, false)) unidos += separador;
+    if (texto != textos.end()) unidos += texto->second;
+  };
+  agregar(principal);
+  for (const auto& id : extra) agregar(id);
+  return unidos;
+}
+
 }  // namespace
 
 IndiceHorario::IndiceHorario(const Proyecto& proyecto)
@@ -53,6 +75,14 @@ IndiceHorario::IndiceHorario(const Proyecto& proyecto)
     jornada_de_grupo_.emplace(grupo.id, jornada);
   }
 
+  PorId<std::string> nombres_grupos, nombres_docentes, abreviaturas;
+  for (const auto& grupo : proyecto.grupos)
+    nombres_grupos.emplace(grupo.id, nombre_completo(grupo));
+  for (const auto& docente : proyecto.docentes) {
+    nombres_docentes.emplace(docente.id, nombre_completo(docente));
+    abreviaturas.emplace(docente.id, docente.abreviatura);
+  }
+
   PorId<const Asignacion*> asignaciones;
   PorId<std::vector<Uuid>> grupos_de, docentes_de;
   for (const auto& asignacion : proyecto.asignaciones) {
@@ -70,6 +100,15 @@ IndiceHorario::IndiceHorario(const Proyecto& proyecto)
     if (asignaciones.emplace(asignacion.id, &asignacion).second) {
       grupos_de.emplace(asignacion.id, grupos);
       docentes_de.emplace(asignacion.id, docentes);
+      const auto& g = asignacion.grupos_extra;
+      const auto& d = asignacion.docentes_extra;
+      textos_.emplace(asignacion.id,
+                      TextosAsignacion{
+                          unir(asignacion.grupo_id, g, nombres_grupos, " + ", true),
+                          unir(asignacion.docente_id, d, nombres_docentes, " y ", true),
+                          unir(asignacion.grupo_id, g, nombres_grupos, "+", false),
+                          unir(asignacion.docente_id, d, abreviaturas, "+", false),
+                      });
     }
   }
 
@@ -82,7 +121,8 @@ IndiceHorario::IndiceHorario(const Proyecto& proyecto)
     const auto asignacion = asignaciones.find(clase.asignacion_id);
     if (asignacion == asignaciones.end()) continue;
     const auto posicion = static_cast<std::uint32_t>(clases_.size());
-    clases_.push_back({&clase, asignacion->second, jornada_de_grupo(asignacion->second->grupo_id),
+    clases_.push_back({&clase, asignacion->second, &textos_.at(clase.asignacion_id),
+                       jornada_de_grupo(asignacion->second->grupo_id),
                        dia_indice[static_cast<std::size_t>(clase.dia)]});
     for (const auto& id : grupos_de[clase.asignacion_id]) anotar(de_grupo_[id], posicion);
     for (const auto& id : docentes_de[clase.asignacion_id]) anotar(de_docente_[id], posicion);

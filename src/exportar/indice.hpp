@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -16,10 +17,20 @@ namespace orvi {
 // group, and each group's, teacher's and room's classes in stored order, so that no view
 // scans the whole timetable.
 
+// The names an assignment's cells show, joined once for all its classes. Ids that name
+// nothing give an empty name in the joins with blanks and are skipped in the others.
+struct TextosAsignacion {
+  std::string grupos;                 // "10º A + 10º B"
+  std::string docentes;               // "Nora Vidal y Tomás Ibarra"
+  std::string grupos_juntos;          // "10º A+10º B"
+  std::string abreviaturas_docentes;  // "NV+TI"
+};
+
 // A class whose assignment exists, with what every view asks of it.
 struct ClaseVista {
   const Clase* clase = nullptr;
   const Asignacion* asignacion = nullptr;
+  const TextosAsignacion* textos = nullptr;
   std::size_t jornada = 0;         // of its main group, by index in lista_jornadas
   std::optional<std::size_t> dia;  // by index in the class days; nothing: not a class day
 };
@@ -71,6 +82,7 @@ class IndiceHorario {
   PorId<const Grupo*> grupos_;
   PorId<const Docente*> docentes_;
   PorId<const Aula*> aulas_;
+  PorId<TextosAsignacion> textos_;
   PorId<std::size_t> jornada_de_grupo_;
   PorId<Posiciones> de_grupo_, de_docente_, de_aula_;
   PorId<std::uint32_t> carga_grupo_, carga_docente_;

@@ -79,8 +79,6 @@ inline constexpr std::string_view titulo_general_docentes = "Horario general de 
 Rgb color_hex(std::string_view texto);
 // The first character by its full Unicode upper-case mapping, the rest as it is.
 std::string capitalizar(std::string_view texto);
-// The names of the assignment's teacher and extra teachers, joined with " y ".
-std::string unir_con_y(const Proyecto& proyecto, const Asignacion& asignacion);
 
 // The colour of text on a cell of that colour: dark on light fills, white on dark ones.
 Rgb color_contraste(Rgb fondo);

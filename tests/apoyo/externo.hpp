@@ -55,4 +55,16 @@ inline std::filesystem::path lector_de_libros() {
   return std::filesystem::path(__FILE__).parent_path() / "leer_libro.py";
 }
 
+// Every part of an xlsx package but its date stamp, as text, for comparing two workbooks.
+inline std::string partes_de_libro(const std::filesystem::path& ruta) {
+  const auto salida = ejecutar({python(), "-c",
+                                "import sys, zipfile\n"
+                                "z = zipfile.ZipFile(sys.argv[1])\n"
+                                "for n in sorted(z.namelist()):\n"
+                                "    if n != 'docProps/core.xml': sys.stdout.write(n + '\\n' + "
+                                "z.read(n).decode() + '\\n')\n",
+                                ruta.string()});
+  return salida.codigo == 0 ? salida.texto : "error: " + salida.texto;
+}
+
 }  // namespace orvi::prueba

@@ -243,19 +243,6 @@ TEST(Excel, NadaQueExportarOUnaRutaImposibleNoSonUnExito) {
   EXPECT_FALSE(std::filesystem::exists(ruta));
 }
 
-// The parts of a package, its date stamp aside.
-std::string partes(const std::filesystem::path& ruta) {
-  const auto salida = prueba::ejecutar({prueba::python(), "-c",
-                                        "import sys, zipfile\n"
-                                        "z = zipfile.ZipFile(sys.argv[1])\n"
-                                        "for n in sorted(z.namelist()):\n"
-                                        "    if n != 'docProps/core.xml': sys.stdout.write(n + "
-                                        "'\\n' + z.read(n).decode() + '\\n')\n",
-                                        ruta.string()});
-  EXPECT_EQ(salida.codigo, 0) << salida.texto;
-  return salida.texto;
-}
-
 TEST(Excel, BajoUnLocaleEspanolElLibroEsElMismo) {
   const Escuela e = escuela_de_dos_jornadas();
   CarpetaTemporal carpeta;
@@ -265,7 +252,9 @@ TEST(Excel, BajoUnLocaleEspanolElLibroEsElMismo) {
   const auto es = escribir_excel(e.proyecto, todo, carpeta / "es.xlsx");
   std::setlocale(LC_ALL, "C");
   ASSERT_TRUE(es);
-  EXPECT_EQ(partes(carpeta / "es.xlsx"), partes(carpeta / "c.xlsx"));
+  const auto en_c = prueba::partes_de_libro(carpeta / "c.xlsx");
+  EXPECT_THAT(en_c, HasSubstr("xl/worksheets/sheet3.xml"));
+  EXPECT_EQ(prueba::partes_de_libro(carpeta / "es.xlsx"), en_c);
 }
 
 }  // namespace

@@ -256,17 +256,30 @@ TEST(Colores, DeTextoAColorYSuContraste) {
   EXPECT_EQ(color_contraste({27, 34, 56}), (Rgb{255, 255, 255}));
 }
 
-TEST(Textos, CapitalizarYUnirDocentes) {
+TEST(Textos, Capitalizar) {
   EXPECT_EQ(capitalizar("miércoles"), "Miércoles");
   EXPECT_EQ(capitalizar("ßa"), "SSa");
   EXPECT_EQ(capitalizar("élan élan"), "Élan élan");
   EXPECT_EQ(capitalizar(""), "");
+}
+
+// A name that leads nowhere is empty where names are joined with blanks, and left out where
+// they are joined with "+".
+TEST(Textos, LosNombresQueFaltan) {
   Escuela e;
+  const auto a = e.grupo("10º", "A");
+  const auto mat = e.asignatura("Matemáticas", "MAT", "#336699");
   const auto nora = e.docente(" Nora ", "Vidal", "NV");
-  const auto id =
-      e.asignacion(uuid_aleatorio(), uuid_aleatorio(), nora, 1, {}, {uuid_aleatorio(), nora});
-  EXPECT_EQ(unir_con_y(e.proyecto, e.proyecto.asignaciones.back()), "Nora Vidal y  y Nora Vidal");
-  (void)id;
+  e.clase(e.asignacion(mat, a, nora, 1, {uuid_aleatorio(), a}, {uuid_aleatorio(), nora}),
+          Dia::lunes, 0);
+  const auto vistas = vistas_por_entidad(e.proyecto, {true, true, false, false, false});
+  ASSERT_EQ(vistas.size(), 2u);
+  EXPECT_EQ(periodo(vistas[0], 0).celdas[0]->detalle, "Nora Vidal y  y Nora Vidal");
+  EXPECT_EQ(periodo(vistas[1], 0).celdas[0]->titulo, "10º A +  + 10º A");
+  const auto generales = vistas_generales(e.proyecto, {false, false, false, true, true});
+  ASSERT_EQ(generales.size(), 2u);
+  EXPECT_EQ(generales[0].filas[0].celdas[0]->detalle, "NV+NV");
+  EXPECT_EQ(generales[1].filas[0].celdas[0]->titulo, "10º A+10º A");
 }
 
 }  // namespace

@@ -219,19 +219,6 @@ TEST(Libro, UnaRutaQueNoSePuedeEscribirDaElErrorDelSistema) {
   EXPECT_EQ(lleno.error(), std::error_code(ENOSPC, std::system_category()).message());
 }
 
-// The parts of a package, its date stamp aside, for comparing two books.
-std::string partes(const std::filesystem::path& ruta) {
-  const auto salida = prueba::ejecutar({prueba::python(), "-c",
-                                        "import sys, zipfile\n"
-                                        "z = zipfile.ZipFile(sys.argv[1])\n"
-                                        "for n in sorted(z.namelist()):\n"
-                                        "    if n != 'docProps/core.xml': sys.stdout.write(n + "
-                                        "'\\n' + z.read(n).decode() + '\\n')\n",
-                                        ruta.string()});
-  EXPECT_EQ(salida.codigo, 0) << salida.texto;
-  return salida.texto;
-}
-
 void libro_con_decimales(const std::filesystem::path& ruta) {
   auto libro = libro_nuevo();
   EstiloCelda estilo;
@@ -264,10 +251,10 @@ TEST(Libro, BajoUnLocaleEspanolEscribeLoMismoQueBajoC) {
   libro_con_decimales(carpeta / "proceso.xlsx");
   std::setlocale(LC_ALL, "C");
 
-  const auto en_c = partes(carpeta / "c.xlsx");
+  const auto en_c = prueba::partes_de_libro(carpeta / "c.xlsx");
   EXPECT_THAT(en_c, HasSubstr("<v>1.5</v>"));
-  EXPECT_EQ(partes(carpeta / "hilo.xlsx"), en_c);
-  EXPECT_EQ(partes(carpeta / "proceso.xlsx"), en_c);
+  EXPECT_EQ(prueba::partes_de_libro(carpeta / "hilo.xlsx"), en_c);
+  EXPECT_EQ(prueba::partes_de_libro(carpeta / "proceso.xlsx"), en_c);
 }
 
 }  // namespace
