@@ -35,6 +35,8 @@ export class Orvi {
   readonly dialogos: DialogoMostrado[] = [];
   readonly abiertos: { como: 'carpeta' | 'aplicacion'; ruta: string }[] = [];
   readonly erroresDeConsola: string[] = [];
+  /** The commands that the page sent, by name, in order. */
+  readonly enviados: string[] = [];
   readonly #respuestas: Record<Dialogo, unknown[]> = { abrir: [], guardar: [], preguntar: [] };
   readonly #pendientes = new Map<number, (mensaje: Record<string, unknown>) => void>();
   #siguiente = 0;
@@ -105,9 +107,10 @@ export class Orvi {
     });
     this.page.on('pageerror', (error) => this.erroresDeConsola.push(error.message));
 
-    await this.page.exposeFunction('__orviInvocar', (comando: string, argumentos: unknown) =>
-      this.invocar(comando, argumentos),
-    );
+    await this.page.exposeFunction('__orviInvocar', (comando: string, argumentos: unknown) => {
+      this.enviados.push(comando);
+      return this.invocar(comando, argumentos);
+    });
     await this.page.exposeFunction('__orviDialogo', (tipo: Dialogo, opciones: Record<string, unknown>) => {
       this.dialogos.push({ tipo, opciones });
       const respuesta = this.#respuestas[tipo].shift();
