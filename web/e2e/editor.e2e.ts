@@ -32,13 +32,17 @@ test('places by tap and by drag, swaps, pins, finds a clash and undoes in the ed
   // Drag a pending entry into a cell, then drop the placed class on it: the two swap.
   await pendientes.getByRole('button', { name: /Lengua Castellana/ }).dragTo(celda(page, 0, 1));
   await expect(celda(page, 0, 1)).toContainText('LC');
-  await celda(page, 0, 0).getByRole('button').dragTo(celda(page, 0, 1));
+  await celda(page, 0, 0)
+    .getByRole('button')
+    .dragTo(celda(page, 0, 1));
   await expect(celda(page, 0, 0)).toContainText('LC');
   await expect(celda(page, 0, 1)).toContainText('MAT');
 
   // Dropping a class back on its own cell sends nothing.
   const enviados = orvi.enviados.length;
-  await celda(page, 0, 1).getByRole('button').dragTo(celda(page, 0, 1));
+  await celda(page, 0, 1)
+    .getByRole('button')
+    .dragTo(celda(page, 0, 1));
   await page.keyboard.press('Escape');
   expect(orvi.enviados.slice(enviados)).toEqual([]);
 
@@ -50,7 +54,9 @@ test('places by tap and by drag, swaps, pins, finds a clash and undoes in the ed
   await expect(celda(page, 0, 1).getByLabel('Fijada')).toBeVisible();
   await expect(celda(page, 0, 1).getByRole('button').first()).toHaveAttribute('draggable', 'false');
   await page.getByRole('button', { name: 'Poner aquí: Martes, 1ª hora' }).click();
-  await expect(page.getByRole('alert')).toContainText('Esta clase está fijada. Suéltala primero para moverla.');
+  await expect(page.getByRole('alert')).toContainText(
+    'Esta clase está fijada. Suéltala primero para moverla.',
+  );
   await detalle.getByRole('button', { name: 'Soltar', exact: true }).first().click();
   await page.keyboard.press('Escape');
 
@@ -69,10 +75,9 @@ test('places by tap and by drag, swaps, pins, finds a clash and undoes in the ed
   // Going to a clash from a view that lacks the class shows its main group with it selected.
   await page.getByRole('group', { name: 'Ver horario por' }).getByRole('button', { name: 'Aulas' }).click();
   await choque.click();
-  await expect(page.getByRole('group', { name: 'Ver horario por' }).getByRole('button', { name: 'Grupos' })).toHaveAttribute(
-    'aria-pressed',
-    'true',
-  );
+  await expect(
+    page.getByRole('group', { name: 'Ver horario por' }).getByRole('button', { name: 'Grupos' }),
+  ).toHaveAttribute('aria-pressed', 'true');
   await expect(page.getByRole('region', { name: 'Matemáticas' })).toContainText('Lunes, 2ª hora');
 
   // Undo takes the clash back, redo brings it again; Ctrl+Z does the same as the button.
