@@ -4,10 +4,11 @@
 
 import { test as base, expect, type Page } from '@playwright/test';
 import { spawn, type ChildProcessWithoutNullStreams } from 'node:child_process';
-import { chmod, copyFile, mkdtemp, readFile, rm } from 'node:fs/promises';
+import { chmod, copyFile, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { basename, extname, join, resolve } from 'node:path';
 import { createInterface } from 'node:readline';
+import type { Proyecto } from '../src/api/tipos';
 
 const RAIZ = resolve(import.meta.dirname, '..');
 const ANFITRION = process.env.ORVI_SIN_VENTANA ?? resolve(RAIZ, '../build/orvi-sin-ventana');
@@ -54,6 +55,25 @@ export class Orvi {
     const destino = join(this.carpeta, comoSeLlama);
     await copyFile(resolve(COLEGIOS, nombre), destino);
     await chmod(destino, 0o644);
+    return destino;
+  }
+
+  /** One of the benchmark schools, changed before it is opened (given a timetable, say). */
+  async colegioCambiado(
+    nombre: string,
+    cambiar: (proyecto: Proyecto) => Proyecto,
+    comoSeLlama = basename(nombre),
+  ): Promise<string> {
+    const proyecto = JSON.parse(await readFile(resolve(COLEGIOS, nombre), 'utf8')) as Proyecto;
+    const destino = join(this.carpeta, comoSeLlama);
+    await writeFile(destino, JSON.stringify(cambiar(proyecto), null, 2));
+    return destino;
+  }
+
+  /** Writes a file of the test's own into its folder. */
+  async archivo(nombre: string, contenido: string): Promise<string> {
+    const destino = join(this.carpeta, nombre);
+    await writeFile(destino, contenido);
     return destino;
   }
 
