@@ -54,6 +54,16 @@ describe('the undo history', () => {
     expect(anfitrion.llamadas).toHaveLength(llamadas);
   });
 
+  it('holds entries that nothing in the page can alter afterwards', async () => {
+    await cambio('v1');
+    const abierto = sesion.abierto?.proyecto as Proyecto;
+    expect(() => abierto.grupos.push(abierto.grupos[0] as never)).toThrow(TypeError);
+    expect(() => {
+      (historial.atras[0]?.proyecto as Proyecto).institucion.nombre = 'otro';
+    }).toThrow(TypeError);
+    expect(historial.atras[0]?.proyecto.institucion.nombre).toBe('v0');
+  });
+
   it('redoes what was undone, and a new change empties the redo list', async () => {
     await cambio('v1');
     await cambio('v2');
