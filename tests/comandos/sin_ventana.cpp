@@ -125,6 +125,17 @@ TEST(SinVentana, UnCursoDeTrabajoPorLosComandos) {
          {{"id", clase}, {"asignacion_id", asignacion}, {"dia", "lunes"}, {"hora", 0}}}}}));
   EXPECT_EQ(proyecto["horario"].size(), 1u);
 
+  // The exports answer with what they wrote, and change nothing.
+  const auto opciones = json{{"grupos", true}, {"docentes", true}, {"aulas", false}};
+  EXPECT_GT(respuesta(host.llamar("exportar_pdf", {{"ruta", (carpeta / "curso.pdf").string()},
+                                                   {"opciones", opciones}})),
+            0);
+  EXPECT_EQ(respuesta(host.llamar("exportar_excel", {{"ruta", (carpeta / "curso.xlsx").string()},
+                                                     {"opciones", opciones}})),
+            2);
+  EXPECT_TRUE(std::filesystem::exists(carpeta / "curso.pdf"));
+  EXPECT_EQ(json::parse(leer_archivo(ruta)), proyecto);
+
   auto cambiado = proyecto;
   cambiado["institucion"]["nombre"] = "Colegio Andino del Sur";
   proyecto = respuesta(host.llamar("restaurar_proyecto", {{"proyecto", cambiado}}));
