@@ -54,16 +54,6 @@ describe('the undo history', () => {
     expect(anfitrion.llamadas).toHaveLength(llamadas);
   });
 
-  it('holds entries that nothing in the page can alter afterwards', async () => {
-    await cambio('v1');
-    const abierto = sesion.abierto?.proyecto as Proyecto;
-    expect(() => abierto.grupos.push(abierto.grupos[0] as never)).toThrow(TypeError);
-    expect(() => {
-      (historial.atras[0]?.proyecto as Proyecto).institucion.nombre = 'otro';
-    }).toThrow(TypeError);
-    expect(historial.atras[0]?.proyecto.institucion.nombre).toBe('v0');
-  });
-
   it('redoes what was undone, and a new change empties the redo list', async () => {
     await cambio('v1');
     await cambio('v2');
@@ -103,6 +93,12 @@ describe('the undo history', () => {
     const entrada = historial.atras[0];
     await cambio('v2');
     expect(entrada?.proyecto.institucion.nombre).toBe('v0');
+    // Nothing in the page can change a project in place, the open one included.
+    const abierto = sesion.abierto?.proyecto as Proyecto;
+    expect(() => abierto.grupos.push(abierto.grupos[0] as never)).toThrow(TypeError);
+    expect(() => {
+      (entrada as { proyecto: Proyecto }).proyecto.institucion.nombre = 'otro';
+    }).toThrow(TypeError);
   });
 });
 
