@@ -22,9 +22,7 @@
 // hundred bytes per list (Hoja::lista), lost inside the library where no caller can reach them.
 // The library has no frame pointers, so the leak checker sees no more of the stack than its
 // string copier; nothing of ours allocates through it, so any leak of ours still fails a test.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:lxw_strdup\n";
-}
+extern "C" const char* __lsan_default_suppressions() { return "leak:lxw_strdup\n"; }
 #endif
 
 namespace orvi {
