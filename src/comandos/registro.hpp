@@ -72,6 +72,7 @@ Respuesta ejecutar(Contexto& contexto, std::string_view comando, const nlohmann:
                    const std::tuple<Argumento<A>...>& declarados, std::index_sequence<I...>) {
   std::tuple<std::optional<A>...> leidos;
   std::optional<std::string> error;
+  // Unused by a command without arguments, whose fold below is empty.
   [[maybe_unused]] const auto leer_uno = [&](auto& destino, const auto& declarado) {
     using T = typename std::remove_cvref_t<decltype(declarado)>::Tipo;
     auto valor = leer_argumento<T>(comando, declarado.clave, argumentos);

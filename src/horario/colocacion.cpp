@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "horario/indice.hpp"
+#include "modelo/buscar.hpp"
 #include "modelo/jornadas.hpp"
 #include "plataforma/uuid.hpp"
 

@@ -7,16 +7,8 @@
 
 namespace orvi {
 
-// Look-ups of records by id. Where ids repeat (data that saving would refuse), each finds the
-// first record of the list with the id, as a search from the start of the list does.
-
-template <class T>
-const T* buscar_por_id(const std::vector<T>& lista, const Uuid& id) {
-  for (const T& elemento : lista) {
-    if (elemento.id == id) return &elemento;
-  }
-  return nullptr;
-}
+// Look-ups of records by id; where ids repeat, each finds the first record with the id, like
+// buscar_por_id (modelo/buscar.hpp).
 
 // For finding many ids in one list in constant time each. It borrows from the list.
 template <class T>

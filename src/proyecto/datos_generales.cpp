@@ -9,7 +9,7 @@
 namespace orvi {
 
 Resultado<> cambiar_datos_generales(Proyecto& proyecto, Institucion institucion,
-                                       AnioLectivo anio_lectivo, Configuracion configuracion) {
+                                    AnioLectivo anio_lectivo, Configuracion configuracion) {
   if (auto r = exigir_texto(institucion.nombre, "el nombre del colegio"); !r) return r;
   if (auto r = exigir_texto(anio_lectivo.nombre, "el año escolar"); !r) return r;
   if (auto r = validar_configuracion(configuracion); !r) return r;
@@ -71,7 +71,7 @@ Resultado<Proyecto> actualizar_datos_generales(Estado& estado, Institucion insti
                                                Configuracion configuracion) {
   return modificar(estado, [&](Proyecto& proyecto) {
     return cambiar_datos_generales(proyecto, std::move(institucion), std::move(anio_lectivo),
-                                      std::move(configuracion));
+                                   std::move(configuracion));
   });
 }
 

@@ -47,7 +47,7 @@ Resultado<> comprobar(const Proyecto& proyecto, Asignatura& asignatura) {
   }
   ordenar_sin_repetidos(asignatura.aulas_especiales);
   for (const auto& id : asignatura.aulas_especiales) {
-    const Aula* aula = buscar_por_id<Aula>(proyecto.aulas, id);
+    const Aula* aula = buscar_por_id(proyecto.aulas, id);
     if (aula == nullptr || !aula->especial) {
       return fallo("Una de las aulas elegidas no es un aula especial.");
     }
@@ -60,14 +60,14 @@ Resultado<> comprobar(const Proyecto& proyecto, Grupo& grupo) {
   grupo.nombre = std::string(recortar(grupo.nombre));
   if (!existe_id(proyecto.sedes, grupo.sede_id)) return fallo("La sede elegida ya no existe.");
   if (grupo.aula_id) {
-    const Aula* aula = buscar_por_id<Aula>(proyecto.aulas, *grupo.aula_id);
+    const Aula* aula = buscar_por_id(proyecto.aulas, *grupo.aula_id);
     if (aula == nullptr) return fallo("El aula elegida ya no existe.");
     if (aula->sede_id != grupo.sede_id) return fallo("El aula elegida es de otra sede.");
   }
   if (grupo.jornada_id && !buscar_jornada(proyecto.configuracion, grupo.jornada_id)) {
     return fallo("La jornada elegida ya no existe.");
   }
-  const Grupo* guardado = buscar_por_id<Grupo>(proyecto.grupos, grupo.id);
+  const Grupo* guardado = buscar_por_id(proyecto.grupos, grupo.id);
   if (guardado != nullptr && guardado->jornada_id != grupo.jornada_id) {
     if (grupo_tiene_clases(proyecto.asignaciones, grupo.id, proyecto.horario)) {
       return fallo(
@@ -131,7 +131,7 @@ Resultado<> comprobar(const Proyecto& proyecto, Asignacion& asignacion) {
   if (!existe_id(proyecto.asignaturas, asignacion.asignatura_id)) {
     return fallo("Elige una asignatura.");
   }
-  const Grupo* grupo = buscar_por_id<Grupo>(proyecto.grupos, asignacion.grupo_id);
+  const Grupo* grupo = buscar_por_id(proyecto.grupos, asignacion.grupo_id);
   if (grupo == nullptr) return fallo("Elige un grupo.");
   if (!existe_id(proyecto.docentes, asignacion.docente_id)) return fallo("Elige un docente.");
 
@@ -189,7 +189,8 @@ Resultado<> validar_y_guardar_elemento(Proyecto& proyecto, Elemento elemento) {
   return std::visit(
       [&](auto& registro) -> Resultado<> {
         if (auto comprobado = comprobar(proyecto, registro); !comprobado) return comprobado;
-        guardar_en_lista(lista_de(proyecto, registro), std::move(registro));
+        auto& lista = lista_de(proyecto, registro);
+        guardar_en_lista(lista, std::move(registro));
         return {};
       },
       elemento);

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "modelo/buscar.hpp"
 #include "modelo/registros.hpp"
 #include "plataforma/resultado.hpp"
 #include "proyecto/estado.hpp"
@@ -13,19 +14,6 @@ namespace orvi {
 
 // The check and store of one element of the school's data, and the rules on a teacher's time
 // slots that a change of the week reuses.
-
-// The first record of the list with that id, or nullptr.
-template <class T>
-const T* buscar_por_id(std::span<const T> lista, const Uuid& id) {
-  const auto encontrado = std::find_if(lista.begin(), lista.end(),
-                                       [&](const T& registro) { return registro.id == id; });
-  return encontrado == lista.end() ? nullptr : &*encontrado;
-}
-
-template <class T>
-bool existe_id(const std::vector<T>& lista, const Uuid& id) {
-  return buscar_por_id<T>(lista, id) != nullptr;
-}
 
 // Stores the record in place of the first one with its id, or at the end when none has it.
 template <class T>

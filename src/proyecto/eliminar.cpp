@@ -118,8 +118,7 @@ Resultado<> borrar_elemento(Proyecto& p, TipoElemento tipo, const Uuid& id) {
 }
 
 Resultado<Proyecto> eliminar_elemento(Estado& estado, TipoElemento tipo, const Uuid& id) {
-  return modificar(estado,
-                   [&](Proyecto& proyecto) { return borrar_elemento(proyecto, tipo, id); });
+  return modificar(estado, [&](Proyecto& proyecto) { return borrar_elemento(proyecto, tipo, id); });
 }
 
 }  // namespace orvi

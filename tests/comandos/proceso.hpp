@@ -64,8 +64,8 @@ class SinVentana {
   }
 
   nlohmann::json llamar(const std::string& comando, const nlohmann::json& argumentos) {
-    return enviar(nlohmann::json{{"id", ++id_}, {"comando", comando}, {"argumentos", argumentos}}
-                      .dump());
+    return enviar(
+        nlohmann::json{{"id", ++id_}, {"comando", comando}, {"argumentos", argumentos}}.dump());
   }
 
   nlohmann::json leer() {

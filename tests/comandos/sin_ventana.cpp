@@ -3,8 +3,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "comandos/proceso.hpp"
 #include "apoyo/temporal.hpp"
+#include "comandos/proceso.hpp"
 
 namespace orvi {
 namespace {
@@ -38,17 +38,19 @@ TEST(SinVentana, UnCursoDeTrabajoPorLosComandos) {
   EXPECT_EQ(respuesta(host.llamar("recientes", json::object())), json::array());
   EXPECT_EQ(respuesta(host.llamar("archivo_inicial", json::object())), nullptr);
 
-  const auto plan = respuesta(host.llamar(
-      "calcular_jornada", {{"plan", {{"inicio", "7:00"}, {"duracion_hora", 50},
-                                     {"cantidad_horas", 3},
-                                     {"recreos", {{{"despues_de", 2}, {"duracion", 20}}}}}}}));
+  const auto plan = respuesta(
+      host.llamar("calcular_jornada", {{"plan",
+                                        {{"inicio", "7:00"},
+                                         {"duracion_hora", 50},
+                                         {"cantidad_horas", 3},
+                                         {"recreos", {{{"despues_de", 2}, {"duracion", 20}}}}}}}));
   EXPECT_EQ(plan["horas"][2], (json{{"inicio", "09:00"}, {"fin", "09:50"}}));
 
-  const auto creado = respuesta(host.llamar(
-      "crear_proyecto", {{"ruta", (carpeta / "curso").string()},
-                         {"institucion", {{"nombre", " Colegio Andino "}}},
-                         {"anio_lectivo", {{"nombre", "2026"}}},
-                         {"configuracion", configuracion}}));
+  const auto creado =
+      respuesta(host.llamar("crear_proyecto", {{"ruta", (carpeta / "curso").string()},
+                                               {"institucion", {{"nombre", " Colegio Andino "}}},
+                                               {"anio_lectivo", {{"nombre", "2026"}}},
+                                               {"configuracion", configuracion}}));
   const auto ruta = (carpeta / "curso.orvi").string();
   EXPECT_EQ(creado["ruta"], ruta);
   EXPECT_EQ(creado["proyecto"]["configuracion"]["dias"], json({"lunes", "martes", "viernes"}));
@@ -63,27 +65,44 @@ TEST(SinVentana, UnCursoDeTrabajoPorLosComandos) {
   for (const json& elemento : {
            json{{"tipo", "area"}, {"datos", {{"id", area}, {"nombre", "Ciencias"}}}},
            json{{"tipo", "aula"},
-                {"datos", {{"id", aula}, {"sede_id", sede}, {"nombre", "101"}, {"especial", false}}}},
+                {"datos",
+                 {{"id", aula}, {"sede_id", sede}, {"nombre", "101"}, {"especial", false}}}},
            json{{"tipo", "asignatura"},
-                {"datos", {{"id", asignatura}, {"area_id", area}, {"nombre", "Física"},
-                           {"abreviatura", "FIS"}, {"color", "#3366cc"}}}},
+                {"datos",
+                 {{"id", asignatura},
+                  {"area_id", area},
+                  {"nombre", "Física"},
+                  {"abreviatura", "FIS"},
+                  {"color", "#3366cc"}}}},
            json{{"tipo", "grupo"},
-                {"datos", {{"id", grupo}, {"sede_id", sede}, {"grado", "10"}, {"nombre", "A"},
-                           {"aula_id", aula}}}},
+                {"datos",
+                 {{"id", grupo},
+                  {"sede_id", sede},
+                  {"grado", "10"},
+                  {"nombre", "A"},
+                  {"aula_id", aula}}}},
            json{{"tipo", "docente"},
-                {"datos", {{"id", docente}, {"nombres", "Ana"}, {"apellidos", "Ruiz"},
-                           {"abreviatura", "AR"},
-                           {"no_disponible", {{{"dia", "martes"}, {"hora", 0}}}}}}},
+                {"datos",
+                 {{"id", docente},
+                  {"nombres", "Ana"},
+                  {"apellidos", "Ruiz"},
+                  {"abreviatura", "AR"},
+                  {"no_disponible", {{{"dia", "martes"}, {"hora", 0}}}}}}},
            json{{"tipo", "asignacion"},
-                {"datos", {{"id", asignacion}, {"asignatura_id", asignatura}, {"grupo_id", grupo},
-                           {"docente_id", docente}, {"intensidad_horaria", 3},
-                           {"max_horas_dia", 2}, {"horas_dobles", false}}}},
+                {"datos",
+                 {{"id", asignacion},
+                  {"asignatura_id", asignatura},
+                  {"grupo_id", grupo},
+                  {"docente_id", docente},
+                  {"intensidad_horaria", 3},
+                  {"max_horas_dia", 2},
+                  {"horas_dobles", false}}}},
        }) {
     respuesta(host.llamar("guardar_elemento", {{"elemento", elemento}}));
   }
 
-  auto proyecto = respuesta(
-      host.llamar("colocar_clase", {{"asignacion_id", asignacion}, {"dia", "martes"}, {"hora", 0}}));
+  auto proyecto = respuesta(host.llamar(
+      "colocar_clase", {{"asignacion_id", asignacion}, {"dia", "martes"}, {"hora", 0}}));
   ASSERT_EQ(proyecto["horario"].size(), 1u);
   const std::string clase = proyecto["horario"][0]["id"];
   EXPECT_EQ(proyecto["horario"][0]["aula_id"], aula);
@@ -101,38 +120,46 @@ TEST(SinVentana, UnCursoDeTrabajoPorLosComandos) {
   EXPECT_TRUE(proyecto["horario"].empty());
   proyecto = respuesta(host.llamar(
       "reemplazar_horario",
-      {{"horario", {{{"id", clase}, {"asignacion_id", asignacion}, {"dia", "viernes"}, {"hora", 2}},
-                    {{"id", clase}, {"asignacion_id", asignacion}, {"dia", "lunes"}, {"hora", 0}}}}}));
+      {{"horario",
+        {{{"id", clase}, {"asignacion_id", asignacion}, {"dia", "viernes"}, {"hora", 2}},
+         {{"id", clase}, {"asignacion_id", asignacion}, {"dia", "lunes"}, {"hora", 0}}}}}));
   EXPECT_EQ(proyecto["horario"].size(), 1u);
 
   auto cambiado = proyecto;
   cambiado["institucion"]["nombre"] = "Colegio Andino del Sur";
   proyecto = respuesta(host.llamar("restaurar_proyecto", {{"proyecto", cambiado}}));
-  proyecto = respuesta(host.llamar(
-      "actualizar_datos_generales",
-      {{"institucion", proyecto["institucion"]}, {"anio_lectivo", {{"nombre", " 2026 "}}},
-       {"configuracion", proyecto["configuracion"]}}));
+  proyecto = respuesta(
+      host.llamar("actualizar_datos_generales", {{"institucion", proyecto["institucion"]},
+                                                 {"anio_lectivo", {{"nombre", " 2026 "}}},
+                                                 {"configuracion", proyecto["configuracion"]}}));
   EXPECT_EQ(proyecto["anio_lectivo"]["nombre"], "2026");
-  EXPECT_EQ(host.llamar("eliminar_elemento", {{"tipo", "area"}, {"id", area}})["error"],
-            "No se puede borrar: el área tiene 1 asignatura. Cámbialas de área o bórralas primero.");
-  proyecto = respuesta(host.llamar("eliminar_elemento", {{"tipo", "asignacion"}, {"id", asignacion}}));
+  EXPECT_EQ(
+      host.llamar("eliminar_elemento", {{"tipo", "area"}, {"id", area}})["error"],
+      "No se puede borrar: el área tiene 1 asignatura. Cámbialas de área o bórralas primero.");
+  proyecto =
+      respuesta(host.llamar("eliminar_elemento", {{"tipo", "asignacion"}, {"id", asignacion}}));
   EXPECT_TRUE(proyecto["horario"].empty());
 
   // The file holds what the last change returned, in the indented form.
   EXPECT_EQ(json::parse(leer_archivo(ruta)), proyecto);
 
-  const auto nuevo = respuesta(host.llamar(
-      "nuevo_anio", {{"origen", ruta}, {"ruta", (carpeta / "curso-2027").string()},
-                     {"anio", "2027"}, {"conservar_asignaciones", false}}));
+  const auto nuevo =
+      respuesta(host.llamar("nuevo_anio", {{"origen", ruta},
+                                           {"ruta", (carpeta / "curso-2027").string()},
+                                           {"anio", "2027"},
+                                           {"conservar_asignaciones", false}}));
   EXPECT_EQ(nuevo["proyecto"]["anio_lectivo"]["nombre"], "2027");
-  EXPECT_EQ(host.llamar("nuevo_anio", {{"origen", ruta}, {"ruta", ruta}, {"anio", "2028"},
-                                      {"conservar_asignaciones", true}})["error"],
+  EXPECT_EQ(host.llamar("nuevo_anio", {{"origen", ruta},
+                                       {"ruta", ruta},
+                                       {"anio", "2028"},
+                                       {"conservar_asignaciones", true}})["error"],
             "Guarda el año nuevo con otro nombre, para no borrar el horario anterior.");
   EXPECT_EQ(respuesta(host.llamar("abrir_proyecto", {{"ruta", ruta}}))["ruta"], ruta);
   EXPECT_EQ(respuesta(host.llamar("recientes", json::object())),
             json({ruta, (carpeta / "curso-2027.orvi").string()}));
   EXPECT_EQ(respuesta(host.llamar("cerrar_proyecto", json::object())), nullptr);
-  EXPECT_EQ(host.llamar("quitar_clase", {{"id", clase}})["error"], "No hay ningún horario abierto.");
+  EXPECT_EQ(host.llamar("quitar_clase", {{"id", clase}})["error"],
+            "No hay ningún horario abierto.");
   EXPECT_EQ(host.terminar(), 0);
 }
 
@@ -149,23 +176,29 @@ TEST(SinVentana, ArgumentosYNombresRechazados) {
       {"recientes2", json::object(), "Command recientes2 not found"},
       {"colocar_clase",
        {{"asignacion_id", "66666666-6666-4666-8666-666666666666"}, {"dia", "lunes"}, {"hora", 300}},
-       "invalid args `hora` for command `colocar_clase`: invalid value: integer `300`, expected u8"},
-      {"colocar_clase", {{"asignacion_id", 5}},
+       "invalid args `hora` for command `colocar_clase`: invalid value: integer `300`, expected "
+       "u8"},
+      {"colocar_clase",
+       {{"asignacion_id", 5}},
        "invalid args `asignacion_id` for command `colocar_clase`: invalid type: integer `5`, "
        "expected a formatted UUID string"},
-      {"vaciar_horario", {{"conservar_fijadas", "true"}},
+      {"vaciar_horario",
+       {{"conservar_fijadas", "true"}},
        "invalid args `conservar_fijadas` for command `vaciar_horario`: invalid type: string "
        "\"true\", expected a boolean"},
-      {"eliminar_elemento", {{"tipo", "docentes"}, {"id", "x"}},
+      {"eliminar_elemento",
+       {{"tipo", "docentes"}, {"id", "x"}},
        "invalid args `tipo` for command `eliminar_elemento`: unknown variant `docentes`, expected "
        "one of `sede`, `area`, `asignatura`, `grupo`, `docente`, `aula`, `asignacion`"},
       {"abrir_proyecto", json::object(),
        "invalid args `ruta` for command `abrir_proyecto`: command abrir_proyecto missing required "
        "key ruta"},
       // Arguments are read before any logic: with nothing open the refusal is still theirs.
-      {"mover_clase", {{"id", "66666666-6666-4666-8666-666666666666"}, {"dia", "lunes"}, {"hora", 0}},
+      {"mover_clase",
+       {{"id", "66666666-6666-4666-8666-666666666666"}, {"dia", "lunes"}, {"hora", 0}},
        "No hay ningún horario abierto."},
-      {"vaciar_horario", {{"conservar_fijadas", true}, {"extra", {1, 2}}},
+      {"vaciar_horario",
+       {{"conservar_fijadas", true}, {"extra", {1, 2}}},
        "No hay ningún horario abierto."},
   };
   for (const auto& caso : casos) {
@@ -181,11 +214,11 @@ TEST(SinVentana, MensajesMalFormadosNoHacenDano) {
   const std::string profundo =
       R"({"id":7,"comando":"restaurar_proyecto","argumentos":{"proyecto":)" +
       std::string(1'000'000, '[') + std::string(1'000'000, ']') + "}}";
-  for (const std::string linea : {std::string("no es json"), std::string("[1,2]"),
-                                  std::string(R"({"comando":"recientes"})"),
-                                  std::string(R"({"id":{"a":1},"comando":"recientes"})"),
-                                  std::string(R"({"id":1,"comando":"recientes","argumentos":3})"),
-                                  std::string(200'000, '[')}) {
+  for (const std::string& linea :
+       {std::string("no es json"), std::string("[1,2]"), std::string(R"({"comando":"recientes"})"),
+        std::string(R"({"id":{"a":1},"comando":"recientes"})"),
+        std::string(R"({"id":1,"comando":"recientes","argumentos":3})"),
+        std::string(200'000, '[')}) {
     const auto mensaje = host.enviar(linea);
     EXPECT_TRUE(mensaje.contains("error")) << linea.substr(0, 60);
   }

@@ -16,7 +16,7 @@ using namespace prueba;
 
 template <class T>
 T copia_de(const std::vector<T>& lista, const Uuid& id) {
-  return *buscar_por_id<T>(lista, id);
+  return *buscar_por_id(lista, id);
 }
 
 std::string error_de(const Resultado<>& resultado) {
