@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <functional>
+#include <unordered_set>
 
 #include "modelo/buscar.hpp"
 #include "plantilla/filas.hpp"
@@ -30,13 +31,18 @@ std::unordered_map<Uuid, std::size_t, HashUuid> posiciones_de(const std::vector<
   return posiciones;
 }
 
-// The id of the element that `preferido` ranks first for each piece.
+// The id of the element that `preferido` ranks first for each piece; among equals, one that
+// no earlier piece took, so that two pieces of one name keep two elements.
 template <class T>
 std::vector<Uuid> ids_de_piezas(const std::vector<Candidatos>& piezas, const std::vector<T>& lista,
                                 const std::function<int(std::size_t)>& preferido) {
   std::vector<Uuid> ids;
-  ids.reserve(piezas.size());
-  for (const auto& pieza : piezas) ids.push_back(lista[elegir(pieza, {}, preferido)].id);
+  std::unordered_set<std::size_t> elegidos;
+  for (const auto& pieza : piezas) {
+    const std::size_t elegido = elegir(pieza, elegidos, preferido);
+    elegidos.insert(elegido);
+    ids.push_back(lista[elegido].id);
+  }
   return ids;
 }
 
