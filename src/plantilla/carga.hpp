@@ -19,7 +19,7 @@ namespace orvi {
 // one it describes in full, and among equals to one that no earlier row has taken.
 
 // More data rows than this, in all sheets, are no school's data template.
-inline constexpr std::size_t maximo_filas_plantilla = 20'000;
+inline constexpr std::size_t maximo_filas_plantilla = 10'000;
 
 // Reads the workbook at `ruta` and its data sheets, as texts; it touches no project, so it
 // runs before the project is locked. Refuses a file that is no workbook and a workbook with
