@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "apoyo/escuela.hpp"
+#include "apoyo/libro_de_prueba.hpp"
 #include "apoyo/temporal.hpp"
-#include "libro_de_prueba.hpp"
 #include "modelo/buscar.hpp"
 #include "plantilla/resumen.hpp"
 
@@ -38,9 +38,8 @@ const prueba::FilasDePrueba::value_type titulos_asignaciones = {
 
 TEST(Carga, UnaHojaSolaSeCargaYLasOtrasFaltan) {
   Proyecto p = prueba::escuela();
-  const auto resumen = cargar(p, {{"AULAS", {{"Nombre", "Sede", "Especial"},
-                                             {"Aula 9", "", "x"},
-                                             {"sala", "Norte", ""}}}});
+  const auto resumen = cargar(
+      p, {{"AULAS", {{"Nombre", "Sede", "Especial"}, {"Aula 9", "", "x"}, {"sala", "Norte", ""}}}});
   ASSERT_TRUE(resumen) << resumen.error();
   EXPECT_THAT(resumen->lineas, ElementsAre("Aulas: 1 nuevas y 1 actualizadas"));
   EXPECT_TRUE(resumen->avisos.empty());
@@ -79,17 +78,23 @@ TEST(Carga, SinFilasNoHayNadaQueCargar) {
 TEST(Carga, AsignaturasConSuAreaSuColorYSuPreferencia) {
   Proyecto p = prueba::escuela();
   for (int i = 0; i < 9; ++i) {
-    p.asignaturas.push_back({prueba::id_de(static_cast<std::uint8_t>(100 + i)), {}, {},
-                             fmt::format("Otra {}", i), "OT", "#000000", {}, {}});
+    p.asignaturas.push_back({prueba::id_de(static_cast<std::uint8_t>(100 + i)),
+                             {},
+                             {},
+                             fmt::format("Otra {}", i),
+                             "OT",
+                             "#000000",
+                             {},
+                             {}});
   }
-  const auto resumen =
-      cargar(p, {{"Asignaturas", {{"Nombre", "Abreviatura", "Área", "Preferencia"},
-                                  {"Física", "", "CIENCIAS", "Temprano"},
-                                  {"Dibujo", "DIB", "Artes", "mejor en la MAÑANA"},
-                                  {"Ética", "", "", "no a ULTIMA hora"},
-                                  {"quimica", "QM", "", ""},
-                                  {"", "X"},
-                                  {"Larga", "LARGUISIMA"}}}});
+  const auto resumen = cargar(p, {{"Asignaturas",
+                                   {{"Nombre", "Abreviatura", "Área", "Preferencia"},
+                                    {"Física", "", "CIENCIAS", "Temprano"},
+                                    {"Dibujo", "DIB", "Artes", "mejor en la MAÑANA"},
+                                    {"Ética", "", "", "no a ULTIMA hora"},
+                                    {"quimica", "QM", "", ""},
+                                    {"", "X"},
+                                    {"Larga", "LARGUISIMA"}}}});
   ASSERT_TRUE(resumen);
   EXPECT_THAT(resumen->lineas, ElementsAre("Asignaturas: 3 nuevas y 1 actualizadas"));
   EXPECT_THAT(resumen->avisos,
@@ -117,15 +122,15 @@ TEST(Carga, AsignaturasConSuAreaSuColorYSuPreferencia) {
 
 TEST(Carga, GruposConSuSedeSuJornadaYSuAula) {
   Proyecto p = prueba::escuela();
-  const auto resumen = cargar(
-      p, {{"Grupos", {{"Grado", "Grupo", "Sede", "Jornada", "Aula"},
-                      {10.0, "A", "", "", ""},
-                      {"11", "T", "Principal", "TARDE", "sala"},
-                      {"12", "", "Sur", "", ""},
-                      {"", "", "Sur"},
-                      {"12", "B", "Principal", "Noche"},
-                      {"12", "C", "", "", "Aula 7"},
-                      {"9", "X", "Norte", "", "Aula 1"}}}});
+  const auto resumen = cargar(p, {{"Grupos",
+                                   {{"Grado", "Grupo", "Sede", "Jornada", "Aula"},
+                                    {10.0, "A", "", "", ""},
+                                    {"11", "T", "Principal", "TARDE", "sala"},
+                                    {"12", "", "Sur", "", ""},
+                                    {"", "", "Sur"},
+                                    {"12", "B", "Principal", "Noche"},
+                                    {"12", "C", "", "", "Aula 7"},
+                                    {"9", "X", "Norte", "", "Aula 1"}}}});
   ASSERT_TRUE(resumen);
   EXPECT_THAT(resumen->lineas, ElementsAre("Grupos: 1 nuevos y 2 actualizados"));
   EXPECT_THAT(resumen->avisos,
@@ -158,12 +163,13 @@ TEST(Carga, UnGrupoSinColumnaDeJornadaLaConserva) {
 TEST(Carga, DocentesConYSinMaximo) {
   Proyecto p = prueba::escuela();
   const auto resumen =
-      cargar(p, {{"Docentes", {{"Nombres", "Apellidos", "Abreviatura", "Maximo de horas por dia"},
-                               {"luis", " GOMEZ ", "", ""},
-                               {"Nora", "", "", 3.0},
-                               {"Eva", "Ríos Luna", "", "tres"},
-                               {"", "Solo"},
-                               {"Ana", "Pérez", "ANA", 99.0}}}});
+      cargar(p, {{"Docentes",
+                  {{"Nombres", "Apellidos", "Abreviatura", "Maximo de horas por dia"},
+                   {"luis", " GOMEZ ", "", ""},
+                   {"Nora", "", "", 3.0},
+                   {"Eva", "Ríos Luna", "", "tres"},
+                   {"", "Solo"},
+                   {"Ana", "Pérez", "ANA", 99.0}}}});
   ASSERT_TRUE(resumen);
   EXPECT_THAT(resumen->lineas, ElementsAre("Docentes: 1 nuevos y 1 actualizados"));
   EXPECT_THAT(resumen->avisos,
@@ -183,13 +189,14 @@ TEST(Carga, DocentesConYSinMaximo) {
 
 TEST(Carga, AsignacionesNuevasYActualizadas) {
   Proyecto p = prueba::escuela();
-  const auto resumen = cargar(p, {{"Asignaciones",
-                                   {titulos_asignaciones,
-                                    {"10 A", "mat", "Luis Gómez", 4.0, "", "No"},
-                                    {"10B + 10 a", "QUI", "Ana Pérez + luis gomez", "3,6", "", "sí"},
-                                    {},
-                                    {"10 B", "Matemáticas", "Ana Pérez", 15.0, "", ""},
-                                    {"10 B", "Matemáticas", "Ana Pérez", 7.0, "", ""}}}});
+  const auto resumen =
+      cargar(p, {{"Asignaciones",
+                  {titulos_asignaciones,
+                   {"10 A", "mat", "Luis Gómez", 4.0, "", "No"},
+                   {"10B + 10 a", "QUI", "Ana Pérez + luis gomez", "3,6", "", "sí"},
+                   {},
+                   {"10 B", "Matemáticas", "Ana Pérez", 15.0, "", ""},
+                   {"10 B", "Matemáticas", "Ana Pérez", 7.0, "", ""}}}});
   ASSERT_TRUE(resumen);
   EXPECT_THAT(resumen->lineas, ElementsAre("Asignaciones: 1 nuevas y 3 actualizadas"));
   EXPECT_TRUE(resumen->avisos.empty()) << ::testing::PrintToString(resumen->avisos);
@@ -211,12 +218,12 @@ TEST(Carga, AsignacionesNuevasYActualizadas) {
 
 TEST(Carga, ElMaximoCalculadoYSusLimites) {
   Proyecto p = prueba::escuela();
-  ASSERT_TRUE(cargar(p, {{"Asignaciones",
-                          {titulos_asignaciones, {"10 A", "Matemáticas", "Ana Pérez", 15.0}}}}));
+  ASSERT_TRUE(cargar(
+      p, {{"Asignaciones", {titulos_asignaciones, {"10 A", "Matemáticas", "Ana Pérez", 15.0}}}}));
   EXPECT_EQ(p.asignaciones[0].max_horas_dia, 3);
   p.configuracion.otras_jornadas[0].horas.resize(1);
-  ASSERT_TRUE(
-      cargar(p, {{"Asignaciones", {titulos_asignaciones, {"11 T", "Química", "Luis Gómez", 4.0}}}}));
+  ASSERT_TRUE(cargar(
+      p, {{"Asignaciones", {titulos_asignaciones, {"11 T", "Química", "Luis Gómez", 4.0}}}}));
   EXPECT_EQ(p.asignaciones[2].max_horas_dia, 1) << "no more than its jornada's periods";
 }
 
@@ -267,9 +274,10 @@ TEST(Carga, EntreVariosDelMismoNombreEligeElQueLaFilaDescribe) {
   p.grupos.push_back({prueba::id_de(44), {}, ids::otra_sede, "10", {}, "A", {}, {}});
   p.asignaturas.push_back({prueba::id_de(32), {}, {}, "Mat", "M", "#000000", {}, {}});
   const auto resumen =
-      cargar(p, {{"Grupos", {{"Grado", "Grupo", "Sede", "Aula"},
-                             {"10", "A", "Norte", "Aula N1"},
-                             {"10", "A", "Principal", ""}}},
+      cargar(p, {{"Grupos",
+                  {{"Grado", "Grupo", "Sede", "Aula"},
+                   {"10", "A", "Norte", "Aula N1"},
+                   {"10", "A", "Principal", ""}}},
                  {"Asignaciones", {titulos_asignaciones, {"10 A", "MAT", "Luis Gómez", 2.0}}}});
   ASSERT_TRUE(resumen);
   EXPECT_TRUE(resumen->avisos.empty()) << ::testing::PrintToString(resumen->avisos);
@@ -283,7 +291,8 @@ TEST(Carga, EntreVariosDelMismoNombreEligeElQueLaFilaDescribe) {
 
 TEST(Carga, UnaPlantillaDeMasFilasQueLasDeUnColegioNoSeLee) {
   prueba::FilasDePrueba filas{{"Nombre"}};
-  for (std::size_t i = 0; i <= maximo_filas_plantilla; ++i) filas.push_back({fmt::format("A{}", i)});
+  for (std::size_t i = 0; i <= maximo_filas_plantilla; ++i)
+    filas.push_back({fmt::format("A{}", i)});
   const prueba::CarpetaTemporal carpeta;
   prueba::escribir_libro(carpeta / "enorme.xlsx", {{"Aulas", filas}});
   EXPECT_EQ(abrir_plantilla(carpeta / "enorme.xlsx").error(),

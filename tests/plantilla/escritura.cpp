@@ -91,8 +91,9 @@ TEST(Plantilla, EsElLibroQueSeDescribe) {
   EXPECT_EQ(grupos["celdas"]["E2"]["valor"], "Aula N1");
   EXPECT_EQ(grupos["celdas"]["D5"]["valor"], "Tarde");
   EXPECT_EQ(grupos["celdas"]["A2"]["formato"]["negrita"], false) << "data cells carry no format";
-  EXPECT_EQ(grupos["validaciones"],
-            json::parse(R"([{"rango":"D2:D1000","tipo":"list","formula":"\"Jornada principal,Tarde\""},
+  EXPECT_EQ(
+      grupos["validaciones"],
+      json::parse(R"([{"rango":"D2:D1000","tipo":"list","formula":"\"Jornada principal,Tarde\""},
                             {"rango":"E2:E1000","tipo":"list","formula":"Aulas!$A$2:$A$1000"}])"));
 
   EXPECT_EQ(hoja(libro, "Asignaturas")["validaciones"][0]["formula"],
@@ -129,11 +130,13 @@ TEST(Plantilla, LasFilasSiguenSusOrdenesYNombres) {
                             {"biología", "MAT", "Ciencias", ""},
                             {"Álgebra", "QUI", "Ciencias", "Mejor temprano"}}));
   EXPECT_EQ(filas_aulas_plantilla(p)[1], (std::vector<std::string>{"Aula N1", "Norte", "No"}));
-  EXPECT_EQ(filas_grupos_plantilla(p)[3], (std::vector<std::string>{"11", "T", "Principal", "", ""}));
+  EXPECT_EQ(filas_grupos_plantilla(p)[3],
+            (std::vector<std::string>{"11", "T", "Principal", "", ""}));
   EXPECT_EQ(filas_docentes_plantilla(p)[1], (std::vector<std::string>{"Ana", "Pérez", "AP", ""}));
-  EXPECT_EQ(filas_asignaciones_plantilla(p),
-            (FilasPlantilla{{"10 A", "biología", "Ana Pérez", "4", "2", "No"},
-                            {"10 B + 9 X + 10 A", "Álgebra", "Luis Gómez + Ana Pérez", "2", "2", "Sí"}}));
+  EXPECT_EQ(
+      filas_asignaciones_plantilla(p),
+      (FilasPlantilla{{"10 A", "biología", "Ana Pérez", "4", "2", "No"},
+                      {"10 B + 9 X + 10 A", "Álgebra", "Luis Gómez + Ana Pérez", "2", "2", "Sí"}}));
 }
 
 TEST(Plantilla, UnTextoVaComoNumeroSoloSiVuelveIgual) {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "apoyo/libro_de_prueba.hpp"
 #include "apoyo/temporal.hpp"
-#include "libro_de_prueba.hpp"
 #include "plantilla/hoja.hpp"
 
 namespace orvi {
@@ -85,26 +85,11 @@ TEST(Celdas, SiNoYHoras) {
     const char* texto;
     std::optional<std::uint8_t> horas;
   };
-  for (const auto& [texto, horas] : std::vector<Caso>{{"4", 4},
-                                                      {"4.0", 4},
-                                                      {"3,5", 4},
-                                                      {"3,6", 4},
-                                                      {"2.49", 2},
-                                                      {"2.5", 3},
-                                                      {" 255 ", 255},
-                                                      {"+3", 3},
-                                                      {"1e1", 10},
-                                                      {"0", 0},
-                                                      {"", {}},
-                                                      {"cuatro", {}},
-                                                      {"-1", {}},
-                                                      {"-0.4", {}},
-                                                      {"300", {}},
-                                                      {"255.4", {}},
-                                                      {"nan", {}},
-                                                      {"inf", {}},
-                                                      {"4 h", {}},
-                                                      {"1 0", {}}}) {
+  for (const auto& [texto, horas] :
+       std::vector<Caso>{{"4", 4},      {"4.0", 4},     {"3,5", 4},  {"3,6", 4},   {"2.49", 2},
+                         {"2.5", 3},    {" 255 ", 255}, {"+3", 3},   {"1e1", 10},  {"0", 0},
+                         {"", {}},      {"cuatro", {}}, {"-1", {}},  {"-0.4", {}}, {"300", {}},
+                         {"255.4", {}}, {"nan", {}},    {"inf", {}}, {"4 h", {}},  {"1 0", {}}}) {
     EXPECT_EQ(celda_horas(texto), horas) << texto;
   }
 }
