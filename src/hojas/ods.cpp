@@ -161,7 +161,7 @@ class LectorTabla {
   // them all, and the budget says how far that may go.
   Resultado<> fila(const pugi::xml_node& row) {
     const auto veces = repeticiones(row, n_.filas_repetidas);
-    if (!veces) return fallo(std::move(veces.error()));
+    if (!veces) return fallo(veces.error());
     struct Valor {
       std::uint64_t columna, repeticiones;
       ValorCelda valor;
@@ -171,7 +171,7 @@ class LectorTabla {
     for (const auto& c : row.children()) {
       if (!llamado(c, n_.table_cell) && !llamado(c, n_.covered_cell)) continue;
       const auto columnas = repeticiones(c, n_.columnas_repetidas);
-      if (!columnas) return fallo(std::move(columnas.error()));
+      if (!columnas) return fallo(columnas.error());
       auto valor = valor_de(n_, c);
       if (!valor) return fallo(std::move(valor.error()));
       if (*valor) valores.push_back({columna, *columnas, std::move(**valor)});

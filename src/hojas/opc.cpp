@@ -3,16 +3,10 @@
 #include <pugixml.hpp>
 
 #include "hojas/xml.hpp"
+#include "plataforma/unicode.hpp"
 
 namespace orvi {
 namespace {
-
-int valor_hexadecimal(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
 
 std::string decodificar_porcentajes(std::string_view texto) {
   std::string salida;

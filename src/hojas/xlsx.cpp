@@ -12,13 +12,6 @@
 namespace orvi {
 namespace {
 
-int hexadecimal(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 // The character of an "_xHHHH_" escape at `i`, or nothing.
 std::optional<char16_t> escape_en(std::string_view texto, std::size_t i) {
   if (i + 7 > texto.size() || texto[i] != '_' || texto[i + 1] != 'x' || texto[i + 6] != '_') {
@@ -26,7 +19,7 @@ std::optional<char16_t> escape_en(std::string_view texto, std::size_t i) {
   }
   unsigned valor = 0;
   for (std::size_t k = i + 2; k < i + 6; ++k) {
-    const int digito = hexadecimal(texto[k]);
+    const int digito = valor_hexadecimal(texto[k]);
     if (digito < 0) return std::nullopt;
     valor = valor * 16 + static_cast<unsigned>(digito);
   }

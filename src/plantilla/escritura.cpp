@@ -92,6 +92,20 @@ std::string unir_docentes(const Proyecto& proyecto, const Asignacion& asignacion
 
 std::string si_no(bool si) { return si ? "Sí" : "No"; }
 
+// One row per element, in the order that `ordenar` gives the list.
+template <class T, class Fila>
+FilasPlantilla filas_en_orden(const std::vector<T>& lista, void (*ordenar)(std::vector<const T*>&),
+                              Fila fila) {
+  std::vector<const T*> orden;
+  orden.reserve(lista.size());
+  for (const T& elemento : lista) orden.push_back(&elemento);
+  ordenar(orden);
+  FilasPlantilla filas;
+  filas.reserve(orden.size());
+  for (const T* elemento : orden) filas.push_back(fila(*elemento));
+  return filas;
+}
+
 // One data sheet: titles with the header format, widths, the first row frozen, then the rows
 // without a format. A text goes as a number only when that number reads back as the same
 // text, and never in a column titled "Grupo", whose names stay texts.
@@ -211,40 +225,27 @@ FilasPlantilla filas_asignaturas_plantilla(const Proyecto& proyecto) {
 }
 
 FilasPlantilla filas_aulas_plantilla(const Proyecto& proyecto) {
-  std::vector<const Aula*> aulas;
-  for (const auto& aula : proyecto.aulas) aulas.push_back(&aula);
-  ordenar_aulas_por_nombre(aulas);
-  FilasPlantilla filas;
-  for (const Aula* a : aulas) {
-    filas.push_back({a->nombre, nombre_de(proyecto.sedes, a->sede_id), si_no(a->especial)});
-  }
-  return filas;
+  return filas_en_orden(proyecto.aulas, ordenar_aulas_por_nombre, [&](const Aula& a) {
+    return std::vector<std::string>{a.nombre, nombre_de(proyecto.sedes, a.sede_id),
+                                    si_no(a.especial)};
+  });
 }
 
 FilasPlantilla filas_grupos_plantilla(const Proyecto& proyecto) {
-  std::vector<const Grupo*> grupos;
-  for (const auto& grupo : proyecto.grupos) grupos.push_back(&grupo);
-  ordenar_grupos_por_nombre(grupos);
-  FilasPlantilla filas;
-  for (const Grupo* g : grupos) {
-    const auto jornada = buscar_jornada(proyecto.configuracion, g->jornada_id);
-    filas.push_back({g->grado, g->nombre, nombre_de(proyecto.sedes, g->sede_id),
-                     jornada ? std::string(jornada->nombre) : std::string(),
-                     nombre_de(proyecto.aulas, g->aula_id)});
-  }
-  return filas;
+  return filas_en_orden(proyecto.grupos, ordenar_grupos_por_nombre, [&](const Grupo& g) {
+    const auto jornada = buscar_jornada(proyecto.configuracion, g.jornada_id);
+    return std::vector<std::string>{g.grado, g.nombre, nombre_de(proyecto.sedes, g.sede_id),
+                                    jornada ? std::string(jornada->nombre) : std::string(),
+                                    nombre_de(proyecto.aulas, g.aula_id)};
+  });
 }
 
 FilasPlantilla filas_docentes_plantilla(const Proyecto& proyecto) {
-  std::vector<const Docente*> docentes;
-  for (const auto& docente : proyecto.docentes) docentes.push_back(&docente);
-  ordenar_docentes_por_apellido(docentes);
-  FilasPlantilla filas;
-  for (const Docente* d : docentes) {
-    filas.push_back({d->nombres, d->apellidos, d->abreviatura,
-                     d->max_horas_dia ? std::to_string(*d->max_horas_dia) : std::string()});
-  }
-  return filas;
+  return filas_en_orden(proyecto.docentes, ordenar_docentes_por_apellido, [](const Docente& d) {
+    return std::vector<std::string>{
+        d.nombres, d.apellidos, d.abreviatura,
+        d.max_horas_dia ? std::to_string(*d.max_horas_dia) : std::string()};
+  });
 }
 
 FilasPlantilla filas_asignaciones_plantilla(const Proyecto& proyecto) {
