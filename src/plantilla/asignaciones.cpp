@@ -52,7 +52,8 @@ std::vector<Uuid> todos(const Uuid& primero, const std::vector<Uuid>& otros) {
   return ids;
 }
 
-// The daily maximum that the Part computes for an empty cell.
+// The daily maximum of a row whose cell is empty: the weekly hours spread over the class days,
+// at least 2 and at most the periods of the jornada, and never 0.
 std::uint8_t maximo_calculado(std::size_t horas, std::size_t dias, std::size_t periodos) {
   std::size_t m = (horas + dias - 1) / dias;
   if (m < 3) m = 2;
