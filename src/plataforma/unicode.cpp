@@ -146,11 +146,4 @@ std::string utf8_con_reemplazo(std::string_view bytes) {
   return resultado;
 }
 
-int valor_hexadecimal(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 }  // namespace orvi

@@ -34,9 +34,6 @@ char32_t primera_minuscula(char32_t caracter);
 // The full Unicode upper-case mapping of the whole text ("ß" gives "SS").
 std::string mayusculas(std::string_view texto);
 
-// The value of a hexadecimal digit of either case; -1 for any other character.
-int valor_hexadecimal(char c);
-
 // Any bytes as UTF-8 text: each ill-formed sequence becomes U+FFFD.
 std::string utf8_con_reemplazo(std::string_view bytes);
 
