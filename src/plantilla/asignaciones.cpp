@@ -1,8 +1,9 @@
+// The row rule of the sheet of assignments.
+
 #include <algorithm>
 #include <functional>
 #include <unordered_set>
 
-#include "modelo/buscar.hpp"
 #include "plantilla/filas.hpp"
 #include "plataforma/uuid.hpp"
 
@@ -24,6 +25,7 @@ bool lleva_los_nombres(const std::vector<Uuid>& ids, const std::vector<Candidato
   return true;
 }
 
+// The position of each id in the list; of an id given twice, the first.
 template <class T>
 std::unordered_map<Uuid, std::size_t, HashUuid> posiciones_de(const std::vector<T>& lista) {
   std::unordered_map<Uuid, std::size_t, HashUuid> posiciones;
