@@ -160,6 +160,11 @@ Resultado<> construir(Libro& libro, const Proyecto& proyecto) {
                                   : std::string(instrucciones[f]);
     if (auto hecho = inicio->texto(f, 0, linea, f == 0 ? *titulo : *texto); !hecho) return hecho;
   }
+  // Excel fits a row to its text as it opens the file, LibreOffice keeps the default height:
+  // there the title would be cut and the two long lines would show only their first line.
+  for (const auto [fila, alto] : {std::pair{0u, 21.0}, std::pair{6u, 30.0}, std::pair{12u, 30.0}}) {
+    if (auto hecho = inicio->alto_fila(fila, alto); !hecho) return hecho;
+  }
 
   for (const HojaDeDatos& datos : hojas_de_datos()) {
     if (auto hecho = escribir_hoja_plantilla(libro, *encabezado, datos, datos.filas(proyecto));

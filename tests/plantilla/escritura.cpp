@@ -57,6 +57,7 @@ TEST(Plantilla, EsElLibroQueSeDescribe) {
   const json& inicio = hoja(libro, "Instrucciones");
   EXPECT_EQ(inicio["anchos"]["A"], 100.0 + 0.7109375);  // the writer's padding
   EXPECT_EQ(inicio["inmovilizado"], nullptr);
+  EXPECT_EQ(inicio["altos"], json({{"1", 21.0}, {"7", 30.0}, {"13", 30.0}}));
   const json& celdas = inicio["celdas"];
   EXPECT_EQ(celdas["A1"]["valor"], "Plantilla de datos de Orvi");
   EXPECT_EQ(celdas["A1"]["formato"]["tamano"], 16);
