@@ -17,6 +17,8 @@
 #include "proyecto/eliminar.hpp"
 #include "proyecto/proyectos.hpp"
 #include "proyecto/recientes.hpp"
+#include "tamsa/horario.hpp"
+#include "tamsa/importar.hpp"
 
 namespace orvi {
 namespace {
@@ -53,6 +55,8 @@ const std::vector<Comando>& tabla() {
                                    arg<std::optional<Uuid>>("aula_id")),
       sincrono<vaciar_horario>("vaciar_horario", arg<bool>("conservar_fijadas")),
       sincrono<reemplazar_horario>("reemplazar_horario", arg<std::vector<Clase>>("horario")),
+      sincrono<importar_archivo_tamsa>("importar_tamsa", arg<Ruta>("ruta")),
+      sincrono<escribir_archivo_tamsa>("exportar_tamsa", arg<Ruta>("ruta")),
   };
   return comandos;
 }
