@@ -1,5 +1,8 @@
 #include "tamsa/archivo.hpp"
 
+#include <algorithm>
+#include <iterator>
+
 #include "modelo/json.hpp"
 #include "plataforma/disco.hpp"
 #include "plataforma/unicode.hpp"
@@ -10,17 +13,20 @@ namespace {
 constexpr std::string_view no_es_de_tamsa =
     "Este archivo no es una exportación de Tamsa para Orvi.";
 
-// Far beyond any school, and small enough that a file at these limits is read and merged in
-// about a second: each element that the merge stores is checked against its whole list.
+// Far beyond any one school, and low enough that a file at these limits is read and merged in
+// about a second: the check of each element that the merge stores walks its whole list.
 constexpr std::size_t maximo_bytes = std::size_t{16} << 20;
-constexpr std::size_t maximo_grupos = 2'000;
-constexpr std::size_t maximo_por_lista = 10'000;
-constexpr std::size_t maximo_asignaciones = 50'000;
+constexpr std::size_t maximo_por_lista = 1'000;
+constexpr std::size_t maximo_docentes = 5'000;
+constexpr std::size_t maximo_asignaciones = 10'000;
 
 bool demasiado_grande(const ArchivoTamsa& archivo) {
-  return archivo.grupos.size() > maximo_grupos || archivo.sedes.size() > maximo_por_lista ||
-         archivo.areas.size() > maximo_por_lista || archivo.asignaturas.size() > maximo_por_lista ||
-         archivo.grados.size() > maximo_por_lista || archivo.docentes.size() > maximo_por_lista ||
+  const std::size_t listas[] = {archivo.sedes.size(), archivo.areas.size(),
+                                archivo.asignaturas.size(), archivo.grados.size(),
+                                archivo.grupos.size()};
+  return std::any_of(std::begin(listas), std::end(listas),
+                     [](std::size_t largo) { return largo > maximo_por_lista; }) ||
+         archivo.docentes.size() > maximo_docentes ||
          archivo.asignaciones.size() > maximo_asignaciones;
 }
 

@@ -138,8 +138,8 @@ TEST_F(LeerArchivo, UnArchivoDemasiadoGrande) {
     }
     return con(R"("grupos": [)" + lista + "]");
   };
-  EXPECT_TRUE(grupos(2'000));
-  EXPECT_EQ(grupos(2'001).error(), demasiado);
+  EXPECT_TRUE(grupos(1'000));
+  EXPECT_EQ(grupos(1'001).error(), demasiado);
 }
 
 TEST(AceptarArchivo, PrimeroElFormatoLuegoLaVersion) {
