@@ -180,6 +180,9 @@ TEST(Fusion, LoQueNoSePuedeImportarSeSaltaConSuAviso) {
                           {tid(11), tid(4), tid(9), tid(5), 0},
                           {tid(12), tid(4), tid(9), tid(5), 3}};
   const auto resumen = fusionar(proyecto, archivo);
+  const std::string intensidad =
+      "No se importó una asignación de Química en 10 B: La intensidad horaria debe estar entre 1 "
+      "y 30 horas.";
   EXPECT_EQ(
       resumen.avisos,
       (std::vector<std::string>{
@@ -189,8 +192,7 @@ TEST(Fusion, LoQueNoSePuedeImportarSeSaltaConSuAviso) {
           "No se importó el grupo 8 C: su sede no viene en el archivo.",
           "No se importó el grupo  A: Falta escribir el grado.",
           "Se saltó una asignación porque su asignatura, grupo o docente no se pudo importar.",
-          "No se importó una asignación de Química en 10 B: La intensidad horaria debe estar "
-          "entre 1 y 30 horas.",
+          intensidad,
       }));
   EXPECT_EQ(resumen.lineas,
             (std::vector<std::string>{
