@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "apoyo/temporal.hpp"
@@ -12,22 +11,12 @@ namespace {
 
 using nlohmann::json;
 using prueba::CarpetaTemporal;
+using prueba::leer_archivo;
+using prueba::respuesta;
 using prueba::SinVentana;
-
-std::string leer_archivo(const std::filesystem::path& ruta) {
-  std::ifstream archivo(ruta, std::ios::binary);
-  std::stringstream texto;
-  texto << archivo.rdbuf();
-  return texto.str();
-}
 
 void escribir(const std::filesystem::path& ruta, const std::string& texto) {
   std::ofstream(ruta, std::ios::binary | std::ios::trunc) << texto;
-}
-
-json respuesta(const json& mensaje) {
-  EXPECT_TRUE(mensaje.contains("respuesta")) << mensaje.dump();
-  return mensaje.value("respuesta", json());
 }
 
 const json de_tamsa = json::parse(R"({

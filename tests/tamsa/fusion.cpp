@@ -8,18 +8,11 @@
 #include "modelo/buscar.hpp"
 #include "modelo/nombres.hpp"
 #include "plantilla/resumen.hpp"
+#include "tamsa/ids.hpp"
 #include "tamsa/importar.hpp"
 
 namespace orvi::prueba {
 namespace {
-
-// Tamsa's own ids, apart from the sample school's.
-Uuid tid(std::uint8_t n) {
-  Uuid id;
-  id.bytes[0] = 0x7a;
-  id.bytes[15] = n;
-  return id;
-}
 
 ArchivoTamsa vacio() {
   ArchivoTamsa archivo;

@@ -8,18 +8,12 @@
 #include "proyecto/archivo.hpp"
 #include "proyecto/muestras.hpp"
 #include "proyecto/proyectos.hpp"
+#include "tamsa/ids.hpp"
 
 namespace orvi::prueba {
 namespace {
 
 using nlohmann::ordered_json;
-
-Uuid tid(std::uint8_t n) {
-  Uuid id;
-  id.bytes[0] = 0x7a;
-  id.bytes[15] = n;
-  return id;
-}
 
 // The sample school with some of Tamsa's ids and a timetable that holds a clash, a shared
 // class, a class of the "Tarde" jornada, and classes that the file leaves out.
