@@ -11,6 +11,8 @@
 #include "horario/reemplazo.hpp"
 #include "horario/revision.hpp"
 #include "modelo/formas.hpp"
+#include "plantilla/carga.hpp"
+#include "plantilla/escritura.hpp"
 #include "proyecto/calculadora.hpp"
 #include "proyecto/datos_generales.hpp"
 #include "proyecto/elementos.hpp"
@@ -36,7 +38,9 @@ const std::vector<Comando>& tabla() {
       sincrono<restaurar_proyecto>("restaurar_proyecto", arg<Proyecto>("proyecto")),
       sincrono<preparar_anio_nuevo>("nuevo_anio", arg<Ruta>("origen"), arg<Ruta>("ruta"),
                                     arg<std::string>("anio"), arg<bool>("conservar_asignaciones")),
+      sincrono<crear_plantilla>("crear_plantilla", arg<Ruta>("ruta")),
       sincrono<archivo_inicial>("archivo_inicial"),
+      sincrono<cargar_plantilla>("cargar_plantilla", arg<Ruta>("ruta")),
       sincrono<calcular_jornada>("calcular_jornada", arg<PlanJornada>("plan")),
       sincrono<actualizar_datos_generales>(
           "actualizar_datos_generales", arg<Institucion>("institucion"),

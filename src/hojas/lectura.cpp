@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "hojas/lectores.hpp"
-#include "plataforma/lectura.hpp"
+#include "plataforma/disco.hpp"
 
 namespace orvi {
 namespace {
@@ -43,7 +43,7 @@ Resultado<LibroLeido> leer_libro(std::string_view contenido, FormatoLibro format
 }
 
 Resultado<LibroLeido> leer_libro(const std::filesystem::path& ruta) {
-  auto contenido = leer_archivo(ruta, maximo_archivo);
+  auto contenido = disco().leer_hasta(ruta, maximo_archivo);
   if (!contenido) return fallo(std::move(contenido.error()));
   if (const auto formato = formato_de_extension(ruta)) return leer_libro(*contenido, *formato);
   Resultado<LibroLeido> libro = fallo("no es un libro de cálculo");

@@ -1,4 +1,5 @@
-// Workbooks written by other programs (libros/hacer.sh) read back as the cells they hold.
+// Workbooks written by other programs (libros/hacer.sh), and an xlsb with a table of shared
+// strings built record by record (libros/a_mano_xlsb.py), read back as the cells they hold.
 
 #include <gtest/gtest.h>
 
@@ -105,6 +106,7 @@ INSTANTIATE_TEST_SUITE_P(Programas, LibroAjeno,
                                          Caso{"libreoffice.xls"},
                                          Caso{"libreoffice.ods", "_x0041_", true},
                                          Caso{"sheetjs.xlsx", "A"}, Caso{"sheetjs.xlsb"},
+                                         Caso{"a_mano.xlsb"},
                                          Caso{"sheetjs.xls", "_x0041_", false, 255}),
                          [](const testing::TestParamInfo<Caso>& parametro) {
                            std::string nombre = parametro.param.archivo;

@@ -120,6 +120,7 @@ TEST_P(Mutaciones, CualquierDanoVuelveSinRomperNada) {
 INSTANTIATE_TEST_SUITE_P(Formatos, Mutaciones,
                          testing::Values(Formato{"libreoffice.xlsx", FormatoLibro::xlsx, true},
                                          Formato{"sheetjs.xlsb", FormatoLibro::xlsb, true},
+                                         Formato{"a_mano.xlsb", FormatoLibro::xlsb, true},
                                          Formato{"libreoffice.ods", FormatoLibro::ods, true},
                                          Formato{"libreoffice.xls", FormatoLibro::xls, false},
                                          Formato{"sheetjs.xls", FormatoLibro::xls, false}));
