@@ -33,11 +33,8 @@ bool demasiado_grande(const ArchivoTamsa& archivo) {
 }  // namespace
 
 Resultado<ArchivoTamsa> leer_archivo_tamsa(const std::filesystem::path& ruta) {
-  const auto texto = disco().leer(ruta);
+  const auto texto = disco().leer_hasta(ruta, maximo_bytes);
   if (!texto) return fallo("No se pudo abrir el archivo: {}", texto.error());
-  if (texto->size() > maximo_bytes) {
-    return fallo("No se pudo abrir el archivo: {}", "el archivo es demasiado grande");
-  }
   if (!es_utf8_valido(*texto)) {
     return fallo("No se pudo abrir el archivo: {}", "stream did not contain valid UTF-8");
   }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <deque>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -11,6 +10,7 @@
 #include "modelo/buscar.hpp"
 #include "modelo/jornadas.hpp"
 #include "modelo/nombres.hpp"
+#include "plantilla/claves.hpp"
 #include "plantilla/resumen.hpp"
 #include "plataforma/unicode.hpp"
 #include "plataforma/uuid.hpp"
@@ -31,43 +31,42 @@ std::optional<Uuid> buscar_en(const MapaIds& mapa, const Uuid& tamsa_id) {
 }
 
 // Where the items of one section land: the first element that carries the item's Tamsa id,
-// else the first without one whose key is the item's. It follows the list as the merge stores
-// elements, so that placing an item never walks the list.
+// else the first without one whose name key is the item's. It follows the list as the merge
+// stores elements, so that placing an item never walks the list.
+template <class T>
 class Destinos {
  public:
-  template <class T, class Clave>
-  Destinos(const std::vector<T>& lista, Clave clave) {
+  Destinos(const std::vector<T>& lista, typename Claves<T>::Funcion clave)
+      : lista_(lista), claves_(lista, clave) {
     for (std::size_t i = 0; i < lista.size(); ++i) {
-      if (lista[i].tamsa_id) {
-        por_tamsa_.try_emplace(*lista[i].tamsa_id, i);
-      } else {
-        libres_[clave(lista[i])].push_back(i);
-      }
+      if (lista[i].tamsa_id) por_tamsa_.try_emplace(*lista[i].tamsa_id, i);
     }
   }
 
-  template <class T>
-  std::optional<std::size_t> buscar(const std::vector<T>& lista, const Uuid& tamsa_id,
-                                    const std::string& clave) {
+  std::optional<std::size_t> buscar(const Uuid& tamsa_id, const std::string& clave) const {
     if (const auto propio = por_tamsa_.find(tamsa_id); propio != por_tamsa_.end()) {
       return propio->second;
     }
-    const auto libres = libres_.find(clave);
-    if (libres == libres_.end()) return std::nullopt;
-    // An element stops being free when it takes a Tamsa id, and never loses it again.
-    auto& posiciones = libres->second;
-    while (!posiciones.empty() && lista[posiciones.front()].tamsa_id) posiciones.pop_front();
-    if (posiciones.empty()) return std::nullopt;
-    return posiciones.front();
+    for (const std::size_t posicion : claves_.buscar(clave)) {
+      if (!lista_[posicion].tamsa_id) return posicion;
+    }
+    return std::nullopt;
   }
 
-  void guardado(const Uuid& tamsa_id, std::size_t posicion) {
-    por_tamsa_.try_emplace(tamsa_id, posicion);
+  // After the element that took `tamsa_id` was stored at `destino`, or appended.
+  void guardado(const Uuid& tamsa_id, std::optional<std::size_t> destino) {
+    if (destino) {
+      claves_.guardado(*destino);
+    } else {
+      claves_.al_dia();
+    }
+    por_tamsa_.try_emplace(tamsa_id, destino.value_or(lista_.size() - 1));
   }
 
  private:
+  const std::vector<T>& lista_;
+  Claves<T> claves_;
   std::unordered_map<Uuid, std::size_t, HashUuid> por_tamsa_;
-  std::unordered_map<std::string, std::deque<std::size_t>> libres_;
 };
 
 struct Fusion {
@@ -86,13 +85,12 @@ bool validar_importado(Proyecto& proyecto, Elemento elemento, std::string_view e
 // Stores an element built from an item, in place of the one at `destino` or as a new one. Only
 // an element that passed its check counts, and its Tamsa id is then where later items find it.
 template <class T>
-void guardar(Fusion& fusion, std::vector<T>& lista, Destinos& destinos,
-             std::optional<std::size_t> destino, T elemento, std::string_view etiqueta,
-             SeccionImportada& seccion, MapaIds* mapa) {
+void guardar(Fusion& fusion, Destinos<T>& destinos, std::optional<std::size_t> destino, T elemento,
+             std::string_view etiqueta, SeccionImportada& seccion, MapaIds* mapa) {
   const Uuid tamsa_id = *elemento.tamsa_id;
   const Uuid id = elemento.id;
   if (!validar_importado(fusion.proyecto, std::move(elemento), etiqueta, fusion.avisos)) return;
-  destinos.guardado(tamsa_id, destino.value_or(lista.size() - 1));
+  destinos.guardado(tamsa_id, destino);
   if (mapa != nullptr) (*mapa)[tamsa_id] = id;
   ++(destino ? seccion.actualizados : seccion.nuevos);
 }
@@ -102,10 +100,11 @@ template <class T>
 void fusionar_items(Fusion& fusion, std::vector<T>& lista, const std::vector<ItemTamsa>& items,
                     SeccionImportada& seccion, MapaIds& mapa) {
   constexpr bool sedes = std::is_same_v<T, Sede>;
-  Destinos destinos(lista, [](const T& elemento) { return clave_mismo_nombre(elemento.nombre); });
+  Destinos<T> destinos(lista,
+                       [](const T& elemento) { return clave_mismo_nombre(elemento.nombre); });
   for (std::size_t i = 0; i < items.size(); ++i) {
     const ItemTamsa& item = items[i];
-    auto destino = destinos.buscar(lista, item.id, clave_mismo_nombre(item.nombre));
+    auto destino = destinos.buscar(item.id, clave_mismo_nombre(item.nombre));
     // A new project starts with one site of Orvi's naming, which the file's first site takes.
     if (sedes && !destino && i == 0 && lista.size() == 1 && !lista[0].tamsa_id) destino = 0;
     T elemento;
@@ -118,7 +117,7 @@ void fusionar_items(Fusion& fusion, std::vector<T>& lista, const std::vector<Ite
     elemento.nombre = item.nombre;
     const auto etiqueta =
         sedes ? fmt::format("la sede «{}»", item.nombre) : fmt::format("el área «{}»", item.nombre);
-    guardar(fusion, lista, destinos, destino, std::move(elemento), etiqueta, seccion, &mapa);
+    guardar(fusion, destinos, destino, std::move(elemento), etiqueta, seccion, &mapa);
   }
 }
 
@@ -139,7 +138,7 @@ void fusionar_asignaturas(Fusion& fusion, const std::vector<AsignaturaTamsa>& it
   auto& lista = fusion.proyecto.asignaturas;
   Destinos destinos(lista, [](const Asignatura& a) { return clave_mismo_nombre(a.nombre); });
   for (const AsignaturaTamsa& item : items) {
-    const auto destino = destinos.buscar(lista, item.id, clave_mismo_nombre(item.nombre));
+    const auto destino = destinos.buscar(item.id, clave_mismo_nombre(item.nombre));
     const auto area = item.area_id ? buscar_en(areas, *item.area_id) : std::nullopt;
     Asignatura asignatura;
     if (destino) {
@@ -153,7 +152,7 @@ void fusionar_asignaturas(Fusion& fusion, const std::vector<AsignaturaTamsa>& it
     }
     asignatura.tamsa_id = item.id;
     asignatura.nombre = item.nombre;
-    guardar(fusion, lista, destinos, destino, std::move(asignatura),
+    guardar(fusion, destinos, destino, std::move(asignatura),
             fmt::format("la asignatura «{}»", item.nombre), seccion, &mapa);
   }
 }
@@ -186,7 +185,7 @@ void fusionar_grupos(Fusion& fusion, const ArchivoTamsa& archivo, const MapaIds&
       continue;
     }
     const auto nombre = fmt::format("{} {}", recortar(grado), recortar(item.nombre));
-    const auto destino = destinos.buscar(lista, item.id, clave_de_grupo(*sede, nombre));
+    const auto destino = destinos.buscar(item.id, clave_de_grupo(*sede, nombre));
     Grupo grupo;
     if (destino) {
       // The file says nothing of rooms or jornadas: the group keeps its own, and its room
@@ -201,7 +200,7 @@ void fusionar_grupos(Fusion& fusion, const ArchivoTamsa& archivo, const MapaIds&
     grupo.grado = std::move(grado);
     grupo.grado_tamsa_id = item.grado_id;
     grupo.nombre = item.nombre;
-    guardar(fusion, lista, destinos, destino, std::move(grupo), fmt::format("el grupo {}", nombre),
+    guardar(fusion, destinos, destino, std::move(grupo), fmt::format("el grupo {}", nombre),
             seccion, &mapa);
   }
 }
@@ -212,7 +211,7 @@ void fusionar_docentes(Fusion& fusion, const std::vector<DocenteTamsa>& items,
   Destinos destinos(lista, [](const Docente& d) { return clave_mismo_nombre(nombre_completo(d)); });
   for (const DocenteTamsa& item : items) {
     const auto nombre = fmt::format("{} {}", recortar(item.nombres), recortar(item.apellidos));
-    const auto destino = destinos.buscar(lista, item.id, clave_mismo_nombre(nombre));
+    const auto destino = destinos.buscar(item.id, clave_mismo_nombre(nombre));
     Docente docente;
     if (destino) {
       docente = lista[*destino];
@@ -223,8 +222,8 @@ void fusionar_docentes(Fusion& fusion, const std::vector<DocenteTamsa>& items,
     docente.tamsa_id = item.id;
     docente.nombres = item.nombres;
     docente.apellidos = item.apellidos;
-    guardar(fusion, lista, destinos, destino, std::move(docente),
-            fmt::format("el docente {}", nombre), seccion, &mapa);
+    guardar(fusion, destinos, destino, std::move(docente), fmt::format("el docente {}", nombre),
+            seccion, &mapa);
   }
 }
 
@@ -274,7 +273,7 @@ void fusionar_asignaciones(Fusion& fusion, const std::vector<AsignacionTamsa>& i
       continue;
     }
     const auto destino =
-        destinos.buscar(lista, item.id, clave_de_asignacion(*asignatura, *grupo, *docente));
+        destinos.buscar(item.id, clave_de_asignacion(*asignatura, *grupo, *docente));
     Asignacion asignacion;
     if (destino) {
       asignacion = lista[*destino];
@@ -295,7 +294,7 @@ void fusionar_asignaciones(Fusion& fusion, const std::vector<AsignacionTamsa>& i
     const auto etiqueta =
         fmt::format("una asignación de {} en {}", de_asignatura ? de_asignatura->nombre : "",
                     de_grupo ? nombre_completo(*de_grupo) : "");
-    guardar(fusion, lista, destinos, destino, std::move(asignacion), etiqueta, seccion, nullptr);
+    guardar(fusion, destinos, destino, std::move(asignacion), etiqueta, seccion, nullptr);
   }
 }
 
