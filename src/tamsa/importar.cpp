@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 
@@ -164,8 +165,8 @@ std::string clave_de_grupo(const Uuid& sede, std::string_view nombre) {
 
 void fusionar_grupos(Fusion& fusion, const ArchivoTamsa& archivo, const MapaIds& sedes,
                      SeccionImportada& seccion, MapaIds& mapa) {
-  std::unordered_map<Uuid, std::string, HashUuid> grados;
-  for (const ItemTamsa& grado : archivo.grados) grados[grado.id] = grado.nombre;
+  std::unordered_map<Uuid, std::string, HashUuid> grados_por_id;
+  for (const ItemTamsa& grado : archivo.grados) grados_por_id[grado.id] = grado.nombre;
 
   auto& lista = fusion.proyecto.grupos;
   Destinos destinos(lista,
@@ -174,8 +175,9 @@ void fusionar_grupos(Fusion& fusion, const ArchivoTamsa& archivo, const MapaIds&
     std::string grado;
     if (item.grado) {
       grado = *item.grado;
-    } else if (const auto nombrado = item.grado_id ? grados.find(*item.grado_id) : grados.end();
-               nombrado != grados.end()) {
+    } else if (const auto nombrado =
+                   item.grado_id ? grados_por_id.find(*item.grado_id) : grados_por_id.end();
+               nombrado != grados_por_id.end()) {
       grado = nombrado->second;
     }
     const auto sede = buscar_en(sedes, item.sede_id);
