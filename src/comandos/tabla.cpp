@@ -21,6 +21,8 @@
 #include "proyecto/eliminar.hpp"
 #include "proyecto/proyectos.hpp"
 #include "proyecto/recientes.hpp"
+#include "tamsa/horario.hpp"
+#include "tamsa/importar.hpp"
 
 namespace orvi {
 namespace {
@@ -61,6 +63,8 @@ const std::vector<Comando>& tabla() {
       sincrono<reemplazar_horario>("reemplazar_horario", arg<std::vector<Clase>>("horario")),
       sincrono<exportar_pdf>("exportar_pdf", arg<Ruta>("ruta"), arg<Opciones>("opciones")),
       sincrono<exportar_excel>("exportar_excel", arg<Ruta>("ruta"), arg<Opciones>("opciones")),
+      sincrono<importar_archivo_tamsa>("importar_tamsa", arg<Ruta>("ruta")),
+      sincrono<escribir_archivo_tamsa>("exportar_tamsa", arg<Ruta>("ruta")),
   };
   return comandos;
 }
