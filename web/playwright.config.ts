@@ -18,7 +18,7 @@ export default defineConfig({
   reporter: [['list']],
   use: {
     viewport: { width: 1280, height: 820 },
-    // The school's windows are Spanish: time fields show 24-hour times, numbers Spanish separators.
+    // The school's windows are Spanish. Debian's Chromium still draws time fields in 12 hours.
     locale: 'es-CO',
     launchOptions: {
       executablePath: process.env.ORVI_CHROMIUM ?? '/usr/bin/chromium',
