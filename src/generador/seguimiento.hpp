@@ -1,0 +1,39 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <string_view>
+
+#include "generador/busqueda.hpp"
+#include "generador/generador.hpp"
+
+namespace orvi {
+
+// The time keeping, stop flag, progress reports and checks that the search phases share.
+struct Seguimiento {
+  const Informar& informar;
+  const std::atomic<bool>& cancelar;
+  const Reloj& reloj;
+  Medidas& medidas;
+  std::chrono::nanoseconds comienzo{};
+  std::uint32_t presupuesto = 3;  // whole seconds
+  std::chrono::nanoseconds ultimo_informe{};
+
+  bool detenido() const { return cancelar.load(); }
+  // Elapsed share of the budget, 0 to 1.
+  double fraccion() const;
+};
+
+// Reports when 120 ms have passed since the last report.
+void informar_avance(Seguimiento& seguimiento, std::string_view fase, const EstadoBusqueda& estado);
+
+// Compares the running cost and counts of the state with those computed from scratch, when
+// checks are on; records the first difference.
+void comprobar_estado(Seguimiento& seguimiento, const EstadoBusqueda& estado,
+                      std::string_view donde);
+
+// Records a difference found by a phase's own check.
+void anotar_diferencia(Seguimiento& seguimiento, std::string texto);
+
+}  // namespace orvi
