@@ -1,0 +1,106 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "comandos/llamada.hpp"
+#include "modelo/json.hpp"
+#include "plataforma/uuid.hpp"
+
+namespace orvi {
+
+// The pieces of the command table: a name, its typed arguments in the order they are read,
+// and the function that does the work.
+
+template <class T>
+struct Argumento {
+  using Tipo = T;
+  std::string_view clave;
+};
+
+template <class T>
+constexpr Argumento<T> arg(std::string_view clave) {
+  return {clave};
+}
+
+// Reads one argument; a refusal names the key and the command.
+template <class T>
+Resultado<T> leer_argumento(std::string_view comando, std::string_view clave,
+                            const nlohmann::json& argumentos) {
+  const auto valor = argumentos.find(clave);
+  if (valor == argumentos.end()) {
+    if constexpr (std::is_same_v<T, std::optional<Uuid>>) {
+      return T{};
+    } else {
+      return fallo("invalid args `{}` for command `{}`: command {} missing required key {}", clave,
+                   comando, comando, clave);
+    }
+  }
+  auto leido = desde_valor<T>(*valor);
+  if (!leido) return fallo("invalid args `{}` for command `{}`: {}", clave, comando, leido.error());
+  return leido;
+}
+
+// Writes a command's result as its reply: a value in the compact form (nothing as null), or
+// the command's own error text unchanged.
+template <class R>
+Respuesta respuesta_de(R&& resultado) {
+  if (!resultado) return fallo(std::move(resultado.error()));
+  if constexpr (std::is_void_v<typename std::remove_cvref_t<R>::value_type>) {
+    return std::string("null");
+  } else {
+    return a_json(*resultado, Estilo::respuesta);
+  }
+}
+
+template <auto funcion, class... A, std::size_t... I>
+Respuesta ejecutar(Contexto& contexto, std::string_view comando, const nlohmann::json& argumentos,
+                   const std::tuple<Argumento<A>...>& declarados, std::index_sequence<I...>) {
+  std::tuple<std::optional<A>...> leidos;
+  std::optional<std::string> error;
+  const auto leer_uno = [&](auto& destino, const auto& declarado) {
+    using T = typename std::remove_cvref_t<decltype(declarado)>::Tipo;
+    auto valor = leer_argumento<T>(comando, declarado.clave, argumentos);
+    if (!valor) {
+      error = std::move(valor.error());
+      return false;
+    }
+    destino = std::move(*valor);
+    return true;
+  };
+  if (!(leer_uno(std::get<I>(leidos), std::get<I>(declarados)) && ...)) {
+    return fallo(std::move(*error));
+  }
+  if constexpr (std::is_invocable_v<decltype(funcion), Estado&, A...>) {
+    return respuesta_de(funcion(contexto.estado, std::move(*std::get<I>(leidos))...));
+  } else {
+    return respuesta_de(funcion(std::move(*std::get<I>(leidos))...));
+  }
+}
+
+// One entry of the command table.
+struct Comando {
+  std::string_view nombre;
+  std::function<void(Contexto&, const nlohmann::json&, const Responder&)> atender;
+};
+
+// A command that answers within the call: its arguments are read in order (the first refusal
+// ends the call), then `funcion` runs with them, and the shared state first when it takes it.
+template <auto funcion, class... A>
+Comando sincrono(std::string_view nombre, Argumento<A>... argumentos) {
+  return {nombre,
+          [nombre, declarados = std::tuple(argumentos...)](
+              Contexto& contexto, const nlohmann::json& valores, const Responder& responder) {
+            responder(ejecutar<funcion>(contexto, nombre, valores, declarados,
+                                        std::index_sequence_for<A...>{}));
+          }};
+}
+
+}  // namespace orvi
