@@ -29,7 +29,10 @@ Resultado<ResultadoGenerador> calcular_horario(const Proyecto& proyecto, std::ui
   Medidas propias;
   Seguimiento seguimiento{informar, cancelar, reloj, medidas ? *medidas : propias};
 #ifndef NDEBUG
-  seguimiento.medidas.comprobar = true;
+  if (!seguimiento.medidas.comprobar) {
+    seguimiento.medidas.comprobar = true;
+    seguimiento.abortar_si_difiere = true;
+  }
 #endif
   Azar azar(semilla);
   seguimiento.comienzo = reloj();

@@ -44,7 +44,7 @@ std::chrono::nanoseconds reloj_monotono();
 // What a generation did, for benchmarks and for the tests that check the search.
 struct Medidas {
   // In: recompute every running figure from scratch after every step and compare. Always on
-  // in debug builds, where a difference stops the program.
+  // in debug builds, where a difference stops the program unless the caller asked for checks.
   bool comprobar = false;
   // Out.
   std::uint64_t nodos = 0;  // depth-first calls

@@ -33,10 +33,10 @@ void informar_avance(Seguimiento& seguimiento, std::string_view fase,
 }
 
 void anotar_diferencia(Seguimiento& seguimiento, std::string texto) {
-#ifndef NDEBUG
-  std::fprintf(stderr, "generator check failed: %s\n", texto.c_str());
-  std::abort();
-#endif
+  if (seguimiento.abortar_si_difiere) {
+    std::fprintf(stderr, "generator check failed: %s\n", texto.c_str());
+    std::abort();
+  }
   if (seguimiento.medidas.primera_diferencia.empty()) {
     seguimiento.medidas.primera_diferencia = std::move(texto);
   }

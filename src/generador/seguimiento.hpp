@@ -19,6 +19,7 @@ struct Seguimiento {
   std::chrono::nanoseconds comienzo{};
   std::uint32_t presupuesto = 3;  // whole seconds
   std::chrono::nanoseconds ultimo_informe{};
+  bool abortar_si_difiere = false;  // debug builds, when the caller did not ask for the checks
 
   bool detenido() const { return cancelar.load(); }
   // Elapsed share of the budget, 0 to 1.
