@@ -105,7 +105,8 @@ inline Proyecto escuela_completa() {
   std::uint16_t n = 50;
   // Each group of the principal jornada: 30 hours in its 30 slots; group C holds 34.
   for (std::uint16_t g = 20; g <= 22; ++g) {
-    p.asignaciones.push_back(asignacion(n++, 30, g, 40 + (g - 20) % 2, 6, 2, true));
+    p.asignaciones.push_back(
+        asignacion(n++, 30, g, static_cast<std::uint16_t>(40 + (g - 20) % 2), 6, 2, true));
     p.asignaciones.push_back(asignacion(n++, 31, g, 42, 5, 1));
     p.asignaciones.push_back(asignacion(n++, 32, g, 43, 4, 2, true));
     p.asignaciones.push_back(asignacion(n++, 34, g, 44, g == 22 ? 9 : 5, 2));
