@@ -127,4 +127,12 @@ char32_t primera_minuscula(char32_t caracter) {
   return texto.isEmpty() ? caracter : static_cast<char32_t>(texto.char32At(0));
 }
 
+std::string utf8_con_reemplazo(std::string_view bytes) {
+  if (es_utf8_valido(bytes)) return std::string(bytes);
+  std::string resultado;
+  icu::UnicodeString::fromUTF8(icu::StringPiece(bytes.data(), static_cast<int32_t>(bytes.size())))
+      .toUTF8String(resultado);
+  return resultado;
+}
+
 }  // namespace orvi

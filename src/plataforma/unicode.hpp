@@ -24,4 +24,7 @@ std::string minusculas(std::string_view texto);
 // The first character of the full lower-case mapping of one character.
 char32_t primera_minuscula(char32_t caracter);
 
+// Any bytes as UTF-8 text: each ill-formed sequence becomes U+FFFD.
+std::string utf8_con_reemplazo(std::string_view bytes);
+
 }  // namespace orvi

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string_view>
 
@@ -9,6 +10,9 @@
 namespace orvi {
 
 // The project file: the whole Proyecto as indented JSON.
+
+// The version that new projects are written with; a file of a higher one is refused.
+inline constexpr std::uint32_t version_proyecto = 1;
 
 // The one reader of project files.
 Resultado<Proyecto> leer_proyecto(const std::filesystem::path& ruta);

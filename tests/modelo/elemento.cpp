@@ -17,7 +17,7 @@ Resultado<Elemento> leer(const std::string& texto) {
 }
 
 TEST(Elemento, SeLeeEnCualquierOrdenYForma) {
-  for (const std::string texto :
+  for (const std::string& texto :
        {std::string(R"({"tipo":"sede","datos":)") + kSede + "}",
         std::string(R"({"datos":)") + kSede + R"(,"tipo":"sede","extra":[1]})",
         std::string(R"(["sede",)") + kSede + "]"}) {

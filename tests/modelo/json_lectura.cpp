@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoTexto{"proyecto_como_arreglo",
                   R"([1,{"nombre":"a"},[null,"b"],[["lunes"],[]],[],[],[],[],[],[],[],[]])", true},
         CasoTexto{"proyecto_arreglo_corto", R"([1,{"nombre":"a"},[null,"b"]])", false}),
-    [](const auto& info) { return std::string(info.param.nombre); });
+    [](const auto& prueba) { return std::string(prueba.param.nombre); });
 
 TEST(LecturaDeTexto, UnMillonDeCorchetesEnUnValorDesconocidoNoRompeNada) {
   const std::string anidado = std::string(1'000'000, '[') + std::string(1'000'000, ']');

@@ -1,0 +1,76 @@
+#include "proyecto/archivo.hpp"
+
+#include <string>
+
+#include "modelo/formas.hpp"
+#include "modelo/json.hpp"
+#include "plataforma/disco.hpp"
+#include "plataforma/unicode.hpp"
+
+namespace orvi {
+
+Resultado<Proyecto> leer_proyecto(const std::filesystem::path& ruta) {
+  auto texto = disco().leer(ruta);
+  if (!texto) return fallo("No se pudo abrir el archivo: {}", texto.error());
+  if (!es_utf8_valido(*texto)) {
+    return fallo("No se pudo abrir el archivo: {}", "stream did not contain valid UTF-8");
+  }
+  // The reader's own description never reaches the user: a coordinator can do nothing with
+  // a line and column, only with knowing that this file is not one Orvi can open.
+  auto proyecto = leer_json<Proyecto>(*texto);
+  if (!proyecto) return fallo("Este archivo no es un horario de Orvi o está dañado.");
+  if (proyecto->version > version_proyecto) {
+    return fallo("Este archivo se hizo con una versión más nueva de Orvi. Actualiza Orvi.");
+  }
+  return proyecto;
+}
+
+Resultado<> guardar_proyecto(const std::filesystem::path& ruta, const Proyecto& proyecto) {
+  // The whole text is ready before the disk is touched, so the file under its own name is
+  // only ever replaced whole: until the final move it holds the previous project.
+  const auto texto = a_json(proyecto, Estilo::archivo);
+  if (!texto) return fallo("No se pudo preparar el archivo: {}", texto.error());
+
+  const auto temporal = con_extension(ruta, "orvi.tmp");
+  const auto archivo = disco().abrir_para_escribir(temporal);
+  if (!archivo) return fallo("No se pudo guardar en esa carpeta: {}", archivo.error());
+  if (auto escrito = disco().escribir(*archivo, *texto); !escrito) {
+    disco().cerrar(*archivo);
+    return fallo("No se pudo guardar el archivo: {}", escrito.error());
+  }
+  if (auto sincronizado = disco().sincronizar(*archivo); !sincronizado) {
+    disco().cerrar(*archivo);
+    return fallo("No se pudo guardar el archivo: {}", sincronizado.error());
+  }
+  disco().cerrar(*archivo);
+  if (auto movido = disco().reemplazar(temporal, ruta); !movido) {
+    return fallo("No se pudo guardar el archivo: {}", movido.error());
+  }
+  return {};
+}
+
+std::filesystem::path con_extension(const std::filesystem::path& ruta, std::string_view extension) {
+  // std::filesystem draws the line between stem and extension exactly where the project
+  // files' names need it: ".orvi" and ".." have no extension.
+  auto resultado = ruta;
+  resultado.replace_extension(std::filesystem::path(extension));
+  return resultado;
+}
+
+std::filesystem::path con_extension_proyecto(std::filesystem::path ruta) {
+  if (ruta.extension() == ".orvi") return ruta;
+  ruta += ".orvi";
+  return ruta;
+}
+
+Resultado<std::filesystem::path> copia_de_seguridad(const std::filesystem::path& ruta,
+                                                    std::string_view motivo) {
+  const auto raiz = utf8_con_reemplazo(ruta.filename().stem().native());
+  const auto copia = ruta.parent_path() / fmt::format("{}.{}.orvi", raiz, motivo);
+  if (auto copiado = disco().copiar(ruta, copia); !copiado) {
+    return fallo("No se pudo hacer la copia de seguridad: {}", copiado.error());
+  }
+  return copia;
+}
+
+}  // namespace orvi

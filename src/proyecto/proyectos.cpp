@@ -1,0 +1,115 @@
+#include "proyecto/proyectos.hpp"
+
+#include <utility>
+
+#include "modelo/jornadas.hpp"
+#include "modelo/nombres.hpp"
+#include "plataforma/disco.hpp"
+#include "plataforma/uuid.hpp"
+#include "proyecto/archivo.hpp"
+#include "proyecto/recientes.hpp"
+
+namespace orvi {
+
+Resultado<ProyectoAbierto> establecer_abierto(Estado& estado, std::filesystem::path ruta,
+                                              Proyecto proyecto) {
+  anotar_reciente(ruta);
+  // The copy is made before the lock is taken, and the project it replaces is dropped after
+  // the lock is released, so that the lock is held only for the exchange.
+  std::optional<ProyectoAbierto> nuevo = ProyectoAbierto{ruta, proyecto};
+  {
+    auto actual = estado.actual.bloquear();
+    if (actual.envenenado()) return fallo("Error interno.");
+    actual->swap(nuevo);
+  }
+  return ProyectoAbierto{std::move(ruta), std::move(proyecto)};
+}
+
+Resultado<ProyectoAbierto> crear_proyecto(Estado& estado, std::filesystem::path ruta,
+                                          Institucion institucion, AnioLectivo anio_lectivo,
+                                          Configuracion configuracion) {
+  ruta = con_extension_proyecto(std::move(ruta));
+  if (auto escrito = exigir_texto(institucion.nombre, "el nombre del colegio"); !escrito) {
+    return fallo(std::move(escrito.error()));
+  }
+  if (auto escrito = exigir_texto(anio_lectivo.nombre, "el año escolar"); !escrito) {
+    return fallo(std::move(escrito.error()));
+  }
+  if (auto valida = validar_configuracion(configuracion); !valida) {
+    return fallo(std::move(valida.error()));
+  }
+  Proyecto proyecto;
+  proyecto.version = version_proyecto;
+  proyecto.institucion = std::move(institucion);
+  proyecto.anio_lectivo = std::move(anio_lectivo);
+  proyecto.configuracion = std::move(configuracion);
+  proyecto.sedes.push_back(Sede{uuid_aleatorio(), std::nullopt, "Sede principal"});
+  if (auto guardado = guardar_proyecto(ruta, proyecto); !guardado) {
+    return fallo(std::move(guardado.error()));
+  }
+  return establecer_abierto(estado, std::move(ruta), std::move(proyecto));
+}
+
+Resultado<ProyectoAbierto> abrir_proyecto(Estado& estado, const std::filesystem::path& ruta) {
+  auto proyecto = leer_proyecto(ruta);
+  if (!proyecto) return fallo(std::move(proyecto.error()));
+  // The opening copy is a courtesy: a folder where it cannot be made still opens the file.
+  (void)disco().copiar(ruta, con_extension(ruta, "orvi.bak"));
+  return establecer_abierto(estado, ruta, std::move(*proyecto));
+}
+
+Resultado<ProyectoAbierto> preparar_anio_nuevo(Estado& estado, const std::filesystem::path& origen,
+                                               std::filesystem::path ruta, std::string anio,
+                                               bool conservar_asignaciones) {
+  ruta = con_extension_proyecto(std::move(ruta));
+  // Two texts can name one file through a link, a ".." or a letter case that the disk
+  // ignores; writing there would overwrite last year's timetable.
+  if (misma_ruta(ruta, origen) || disco().mismo_archivo(ruta, origen)) {
+    return fallo("Guarda el año nuevo con otro nombre, para no borrar el horario anterior.");
+  }
+  auto proyecto = leer_proyecto(origen);
+  if (!proyecto) return fallo(std::move(proyecto.error()));
+  if (auto escrito = exigir_texto(anio, "el año escolar"); !escrito) {
+    return fallo(std::move(escrito.error()));
+  }
+
+  // The school, its week and its people stay; what belongs to one school year goes.
+  proyecto->anio_lectivo = AnioLectivo{std::nullopt, std::move(anio)};
+  proyecto->horario.clear();
+  for (auto& grupo : proyecto->grupos) grupo.tamsa_id.reset();
+  if (conservar_asignaciones) {
+    for (auto& asignacion : proyecto->asignaciones) asignacion.tamsa_id.reset();
+  } else {
+    proyecto->asignaciones.clear();
+  }
+
+  if (auto guardado = guardar_proyecto(ruta, *proyecto); !guardado) {
+    return fallo(std::move(guardado.error()));
+  }
+  return establecer_abierto(estado, std::move(ruta), std::move(*proyecto));
+}
+
+Resultado<Proyecto> restaurar_proyecto(Estado& estado, Proyecto proyecto) {
+  return modificar(estado, [&](Proyecto& copia) -> Resultado<> {
+    if (auto valida = validar_configuracion(proyecto.configuracion); !valida) return valida;
+    copia = std::move(proyecto);
+    return {};
+  });
+}
+
+Resultado<> cerrar_proyecto(Estado& estado) {
+  std::optional<ProyectoAbierto> cerrado;
+  {
+    auto actual = estado.actual.bloquear();
+    if (!actual.envenenado()) actual->swap(cerrado);
+  }
+  return {};
+}
+
+Resultado<std::optional<std::filesystem::path>> archivo_inicial(Estado& estado) {
+  auto inicial = estado.ruta_inicial.bloquear();
+  if (inicial.envenenado()) return std::optional<std::filesystem::path>();
+  return std::exchange(*inicial, std::nullopt);
+}
+
+}  // namespace orvi
