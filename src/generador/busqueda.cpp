@@ -97,7 +97,7 @@ EstadoBusqueda::EstadoBusqueda(const DatosGenerador& datos_)
 
 void marcar_leccion(EstadoBusqueda& estado, Indice leccion, Colocacion colocacion, bool poner) {
   const auto& datos = estado.datos;
-  const Indice u = datos.lecciones[leccion].unidad;
+  const Indice u = datos.unidad_de_leccion[leccion];
   const Unidad& unidad = datos.unidades[u];
   const Indice s = colocacion.franja;
   const Indice d = datos.dia_de_franja[s];

@@ -45,7 +45,7 @@ void candidatos(const EstadoBusqueda& estado, Indice leccion, Azar& azar,
                 std::vector<Candidato>& lista) {
   lista.clear();
   const auto& datos = estado.datos;
-  const Indice u = datos.lecciones[leccion].unidad;
+  const Indice u = datos.unidad_de_leccion[leccion];
   const Indice jornada = datos.unidades[u].jornada;
   const Indice primera = datos.jornadas[jornada].primera_franja;
   for (Indice s = primera; s < primera + datos.franjas_de_jornada(jornada); ++s) {

@@ -67,7 +67,7 @@ void ConteoFactible::recontar(const EstadoBusqueda& estado, Indice leccion, Colo
     recuento_ = 1;
   }
   const Indice d = datos_.dia_de_franja[colocacion.franja];
-  const Unidad& unidad = datos_.unidades[datos_.lecciones[leccion].unidad];
+  const Unidad& unidad = datos_.unidades[datos_.unidad_de_leccion[leccion]];
   for (const Indice g : unidad.grupos) {
     for (const Indice u : de_grupo_[g]) recontar_unidad(estado, u, d);
   }

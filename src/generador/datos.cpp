@@ -212,6 +212,7 @@ void crear_lecciones(const Proyecto& proyecto, const PosicionesDia& dias, DatosG
     for (Indice i = fijadas[u]; i < datos.unidades[u].intensidad; ++i)
       datos.lecciones.push_back({u, {}});
   }
+  for (const Leccion& leccion : datos.lecciones) datos.unidad_de_leccion.push_back(leccion.unidad);
 }
 
 }  // namespace

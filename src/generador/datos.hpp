@@ -62,8 +62,9 @@ struct DatosGenerador {
   std::vector<std::vector<Indice>> franjas_del_dia;  // every slot of a day, in time order
   std::vector<Indice> posicion_en_dia;               // where each slot stands in its day's list
   std::vector<Unidad> unidades;
-  std::vector<Leccion> lecciones;  // pinned lessons first, then each unit's free ones
-  std::vector<bool> bloqueado;     // teacher x slot
+  std::vector<Leccion> lecciones;         // pinned lessons first, then each unit's free ones
+  std::vector<Indice> unidad_de_leccion;  // lecciones[l].unidad, packed for the search
+  std::vector<bool> bloqueado;            // teacher x slot
   std::vector<Indice> max_docente_dia;
   // Each unit's row covers the slots of its own jornada only: a lesson never stands elsewhere,
   // and elsewhere the cost is 0.

@@ -22,26 +22,30 @@ class Lectura {
     return false;
   }
 
-  std::uint32_t unidad_dia(Indice u, Indice d) const {
+  // Whether the unit has fewer than `maximo` lessons on the day. Taking lessons out can only
+  // lower a count, so the absent ones are looked at only when the count itself is too high.
+  bool unidad_bajo(Indice u, Indice d, std::uint32_t maximo) const {
     std::uint32_t cuenta = estado_.unidad_dia(u, d);
     if constexpr (con_ausentes) {
+      if (cuenta < maximo) return true;
       for (const Indice a : ausentes_) {
-        if (en_dia(a, d) && estado_.datos.lecciones[a].unidad == u) --cuenta;
+        if (en_dia(a, d) && estado_.datos.unidad_de_leccion[a] == u) --cuenta;
       }
     }
-    return cuenta;
+    return cuenta < maximo;
   }
 
-  std::uint32_t docente_dia(Indice t, Indice d) const {
+  bool docente_bajo(Indice t, Indice d, std::uint32_t maximo) const {
     std::uint32_t cuenta = estado_.docente_dia(t, d);
     if constexpr (con_ausentes) {
+      if (cuenta < maximo) return true;
       for (const Indice a : ausentes_) {
         if (!en_dia(a, d)) continue;
-        const auto& docentes = estado_.datos.unidades[estado_.datos.lecciones[a].unidad].docentes;
+        const auto& docentes = estado_.datos.unidades[estado_.datos.unidad_de_leccion[a]].docentes;
         cuenta -= static_cast<std::uint32_t>(std::count(docentes.begin(), docentes.end(), t));
       }
     }
-    return cuenta;
+    return cuenta < maximo;
   }
 
   bool aula_libre(Indice aula, Indice franja) const {
@@ -53,26 +57,30 @@ class Lectura {
 
   bool misma_unidad(Indice u, Indice franja) const {
     const Indice celda = estado_.celda_grupo(estado_.datos.unidades[u].grupos.front(), franja);
-    return !libre(celda) && estado_.datos.lecciones[celda].unidad == u;
+    return !libre(celda) && estado_.datos.unidad_de_leccion[celda] == u;
   }
 
   std::optional<Colocacion> evaluar(Indice leccion, Indice s) const {
     const auto& datos = estado_.datos;
-    const Indice u = datos.lecciones[leccion].unidad;
+    const Indice u = datos.unidad_de_leccion[leccion];
     const Unidad& unidad = datos.unidades[u];
     if (datos.jornada_de_franja[s] != unidad.jornada) return {};
     const Indice d = datos.dia_de_franja[s];
     const Indice h = datos.hora_de_franja[s];
+    // A pure test: the order only decides how soon a refusal is found, so the tests most
+    // likely to refuse come first.
     for (const Indice g : unidad.grupos) {
       if (!libre(estado_.celda_grupo(g, s))) return {};
     }
-    if (unidad_dia(u, d) >= unidad.max_dia) return {};
     for (const Indice t : unidad.docentes) {
-      if (datos.esta_bloqueado(t, s)) return {};
-      if (docente_dia(t, d) >= datos.max_docente_dia[t]) return {};
       for (const Indice o : datos.solapadas[s]) {
         if (!libre(estado_.celda_docente(t, o))) return {};
       }
+    }
+    if (!unidad_bajo(u, d, unidad.max_dia)) return {};
+    for (const Indice t : unidad.docentes) {
+      if (datos.esta_bloqueado(t, s)) return {};
+      if (!docente_bajo(t, d, datos.max_docente_dia[t])) return {};
     }
     if (!unidad.horas_dobles) {
       const auto& jornada = datos.jornadas[unidad.jornada];

@@ -27,9 +27,11 @@ class ArbolFenwick {
   }
 
   // The k-th marked position (k from 0, k < marcados()).
-  std::size_t marcado(std::size_t k) const { return buscar(k, true); }
+  std::size_t marcado(std::size_t k) const {
+    return marcados_ == tamano_ ? k : buscar(k, true);  // all marked: the common case
+  }
   // The k-th unmarked position (k from 0, k < tamano() - marcados()).
-  std::size_t libre(std::size_t k) const { return buscar(k, false); }
+  std::size_t libre(std::size_t k) const { return marcados_ == 0 ? k : buscar(k, false); }
 
  private:
   std::size_t buscar(std::size_t k, bool marcadas) const {

@@ -24,7 +24,7 @@ class Movimientos {
     const auto& datos = estado_.datos;
     const auto& arbol = estado_.libres_colocadas;
     const Indice leccion = libre(arbol.libre(azar_.indice(arbol.tamano() - arbol.marcados())));
-    const Unidad& unidad = datos.unidades[datos.lecciones[leccion].unidad];
+    const Unidad& unidad = datos.unidades[datos.unidad_de_leccion[leccion]];
     const auto& jornada = datos.jornadas[unidad.jornada];
     const Indice franjas = datos.franjas_de_jornada(unidad.jornada);
     if (franjas == 0) return false;
@@ -52,14 +52,15 @@ class Movimientos {
         desalojadas_.push_back(celda);
       }
     }
-    if (!evaluar_franja_sin(estado_, leccion, s, desalojadas_)) {
-      if (seguimiento_.medidas.comprobar && insertar_en_grillas(leccion, s)) {
+    const auto colocacion = evaluar_franja_sin(estado_, leccion, s, desalojadas_);
+    if (!colocacion) {
+      if (seguimiento_.medidas.comprobar && insertar_en_grillas(leccion, s, {})) {
         anotar_diferencia(seguimiento_, "annealing: an insertion was refused that could be made");
         deshacer_cambios(estado_, registro);
       }
       return false;
     }
-    return insertar_en_grillas(leccion, s);
+    return insertar_en_grillas(leccion, s, colocacion);
   }
 
   // Moves a placed lesson to a random slot, swapping it with the lesson of its first group there.
@@ -68,7 +69,7 @@ class Movimientos {
     const auto& arbol = estado_.libres_colocadas;
     if (arbol.marcados() == 0) return false;
     const Indice leccion = libre(arbol.marcado(azar_.indice(arbol.marcados())));
-    const Unidad& unidad = datos.unidades[datos.lecciones[leccion].unidad];
+    const Unidad& unidad = datos.unidades[datos.unidad_de_leccion[leccion]];
     const auto& jornada = datos.jornadas[unidad.jornada];
     const Indice franjas = datos.franjas_de_jornada(unidad.jornada);
     if (franjas == 0) return false;
@@ -82,16 +83,17 @@ class Movimientos {
     // second ignores the first lesson's new place, which can only make it more permissive.
     const Indice ambas[] = {leccion, otra};
     const std::span<const Indice> ausentes(ambas, otra == ninguno ? 1 : 2);
-    const bool posible = evaluar_franja_sin(estado_, leccion, destino, ausentes) &&
-                         (otra == ninguno || evaluar_franja_sin(estado_, otra, origen, ausentes));
+    const auto nueva = evaluar_franja_sin(estado_, leccion, destino, ausentes);
+    const bool posible =
+        nueva && (otra == ninguno || evaluar_franja_sin(estado_, otra, origen, ausentes));
     if (!posible) {
-      if (seguimiento_.medidas.comprobar && mover_en_grillas(leccion, destino, otra)) {
+      if (seguimiento_.medidas.comprobar && mover_en_grillas(leccion, destino, otra, {})) {
         anotar_diferencia(seguimiento_, "annealing: a move was refused that could be made");
         deshacer_cambios(estado_, registro);
       }
       return false;
     }
-    return mover_en_grillas(leccion, destino, otra);
+    return mover_en_grillas(leccion, destino, otra, nueva);
   }
 
  private:
@@ -99,14 +101,27 @@ class Movimientos {
     return static_cast<Indice>(estado_.datos.num_fijadas + posicion);
   }
 
+  std::optional<Colocacion> real(std::optional<Colocacion> prevista, Indice leccion, Indice s) {
+    if (!prevista || seguimiento_.medidas.comprobar) {
+      const auto colocacion = evaluar_franja(estado_, leccion, s);
+      if (prevista && colocacion != prevista) {
+        anotar_diferencia(seguimiento_, "annealing: the quick test foresaw another placement");
+      }
+      return colocacion;
+    }
+    return prevista;
+  }
+
   void sacar(Indice leccion) {
     registro.push_back({leccion, estado_.colocaciones[leccion]});
     quitar_leccion(estado_, leccion);
   }
 
-  bool insertar_en_grillas(Indice leccion, Indice s) {
+  // `prevista`: the placement the quick test found for the state after the evictions, which
+  // is exact; without it (and in checks) the lesson is tested again on the real state.
+  bool insertar_en_grillas(Indice leccion, Indice s, std::optional<Colocacion> prevista) {
     for (const Indice desalojada : desalojadas_) sacar(desalojada);
-    const auto colocacion = evaluar_franja(estado_, leccion, s);
+    const auto colocacion = real(prevista, leccion, s);
     if (!colocacion) {
       deshacer_cambios(estado_, registro);
       return false;
@@ -116,11 +131,12 @@ class Movimientos {
     return true;
   }
 
-  bool mover_en_grillas(Indice leccion, Indice destino, Indice otra) {
+  bool mover_en_grillas(Indice leccion, Indice destino, Indice otra,
+                        std::optional<Colocacion> prevista) {
     const Indice origen = estado_.colocaciones[leccion].franja;
     sacar(leccion);
     if (otra != ninguno) sacar(otra);
-    const auto nueva = evaluar_franja(estado_, leccion, destino);
+    const auto nueva = real(prevista, leccion, destino);
     if (!nueva) {
       deshacer_cambios(estado_, registro);
       return false;

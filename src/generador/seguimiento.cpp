@@ -42,9 +42,8 @@ void anotar_diferencia(Seguimiento& seguimiento, std::string texto) {
   }
 }
 
-void comprobar_estado(Seguimiento& seguimiento, const EstadoBusqueda& estado,
-                      std::string_view donde) {
-  if (!seguimiento.medidas.comprobar) return;
+void comprobar_a_fondo(Seguimiento& seguimiento, const EstadoBusqueda& estado,
+                       std::string_view donde) {
   ++seguimiento.medidas.comprobaciones;
   const CostoCorriente desde_cero = terminos_penalizacion(estado);
   const CostoCorriente& corriendo = estado.costo;

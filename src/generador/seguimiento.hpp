@@ -29,10 +29,16 @@ struct Seguimiento {
 // Reports when 120 ms have passed since the last report.
 void informar_avance(Seguimiento& seguimiento, std::string_view fase, const EstadoBusqueda& estado);
 
-// Compares the running cost and counts of the state with those computed from scratch, when
-// checks are on; records the first difference.
-void comprobar_estado(Seguimiento& seguimiento, const EstadoBusqueda& estado,
-                      std::string_view donde);
+// Compares the running cost, counts and grids of the state with those computed from scratch;
+// records the first difference.
+void comprobar_a_fondo(Seguimiento& seguimiento, const EstadoBusqueda& estado,
+                       std::string_view donde);
+
+// The same, when checks are on.
+inline void comprobar_estado(Seguimiento& seguimiento, const EstadoBusqueda& estado,
+                             std::string_view donde) {
+  if (seguimiento.medidas.comprobar) comprobar_a_fondo(seguimiento, estado, donde);
+}
 
 // Records a difference found by a phase's own check.
 void anotar_diferencia(Seguimiento& seguimiento, std::string texto);
