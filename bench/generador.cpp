@@ -2,8 +2,12 @@
 // under the given budget, and what it gives: missing classes, penalty, teacher gaps, annealing
 // steps a second, peak memory, and how far the budget and a stop request were kept.
 //
-//   banco_generador [--segundos 15] [--semillas 1,2,3,4,5] [--detener 2.5]
+//   banco_generador [--segundos 15] [--semillas 1,2,3,4,5] [--detener 2.5] [--reloj-falso MS]
 //   ARCHIVO|hecho:GRUPOS:CARGA ...
+//
+// --reloj-falso MS replaces the clock by one that advances MS milliseconds at each reading: the
+// search then takes the same steps on any machine, however loaded, so two builds can be
+// compared step for step (the annealing reads the clock every 512 steps).
 //
 // hecho:286:1 is a made school of about 10,000 lessons; hecho:286:2 holds twice what fits.
 // Measure on a quiet machine.
@@ -66,7 +70,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 struct Corrida {
-  std::uint64_t faltan = 0, puntaje = 0, huecos = 0;
+  std::uint64_t faltan = 0, puntaje = 0, huecos = 0, pasos = 0;
   double pasos_por_segundo = 0, megas = 0, sobra = 0;  // sobra: seconds past the budget or stop
 };
 
@@ -81,7 +85,7 @@ orvi::Resultado<orvi::Proyecto> cargar(const std::string& nombre) {
 }
 
 Corrida generar(const orvi::Proyecto& proyecto, std::uint32_t segundos, std::uint64_t semilla,
-                double detener_a) {
+                double detener_a, double reloj_falso) {
   std::atomic<bool> cancelar{false};
   std::atomic<bool> terminado{false};
   orvi::Medidas medidas;
@@ -97,8 +101,13 @@ Corrida generar(const orvi::Proyecto& proyecto, std::uint32_t segundos, std::uin
       cancelar = true;
     });
   }
-  auto resultado = orvi::calcular_horario(proyecto, segundos, cancelar, {}, semilla,
-                                          orvi::reloj_monotono, &medidas);
+  std::chrono::nanoseconds falso{0};
+  const auto paso = std::chrono::duration_cast<std::chrono::nanoseconds>(
+      std::chrono::duration<double, std::milli>(reloj_falso));
+  const orvi::Reloj reloj = reloj_falso > 0 ? orvi::Reloj([&] { return falso += paso; })
+                                            : orvi::Reloj(orvi::reloj_monotono);
+  auto resultado =
+      orvi::calcular_horario(proyecto, segundos, cancelar, {}, semilla, reloj, &medidas);
   const double transcurrido = std::chrono::duration<double>(Clock::now() - comienzo).count();
   terminado = true;
   if (parada.joinable()) parada.join();
@@ -113,6 +122,7 @@ Corrida generar(const orvi::Proyecto& proyecto, std::uint32_t segundos, std::uin
   corrida.puntaje = resultado->puntaje;
   corrida.huecos = resultado->huecos_docentes;
   const double mejora = std::chrono::duration<double>(medidas.tiempo_mejora).count();
+  corrida.pasos = medidas.pasos;
   corrida.pasos_por_segundo = mejora > 0 ? static_cast<double>(medidas.pasos) / mejora : 0;
   return corrida;
 }
@@ -129,6 +139,7 @@ int main(int argc, char** argv) {
   std::uint32_t segundos = 15;
   std::vector<std::uint64_t> semillas{1, 2, 3, 4, 5};
   double detener_a = 0;
+  double reloj_falso = 0;
   std::vector<std::string> archivos;
   for (int i = 1; i < argc; ++i) {
     const std::string argumento = argv[i];
@@ -143,19 +154,21 @@ int main(int argc, char** argv) {
       }
     } else if (argumento == "--detener" && i + 1 < argc) {
       detener_a = std::stod(argv[++i]);
+    } else if (argumento == "--reloj-falso" && i + 1 < argc) {
+      reloj_falso = std::stod(argv[++i]);
     } else {
       archivos.push_back(argumento);
     }
   }
   if (archivos.empty() || semillas.empty()) {
-    std::fprintf(
-        stderr,
-        "usage: %s [--segundos S] [--semillas A,B,...] [--detener S] FILE|hecho:GROUPS:LOAD ...\n",
-        argv[0]);
+    std::fprintf(stderr,
+                 "usage: %s [--segundos S] [--semillas A,B,...] [--detener S] [--reloj-falso MS] "
+                 "FILE|hecho:GROUPS:LOAD ...\n",
+                 argv[0]);
     return 2;
   }
-  fmt::print("{:<28} {:>6} {:>7} {:>7} {:>7} {:>12} {:>8} {:>7}\n", "school", "seed", "missing",
-             "penalty", "gaps", "steps/s", "peak MB", "late s");
+  fmt::print("{:<28} {:>6} {:>7} {:>7} {:>7} {:>12} {:>11} {:>8} {:>7}\n", "school", "seed",
+             "missing", "penalty", "gaps", "steps/s", "steps", "peak MB", "late s");
   for (const std::string& archivo : archivos) {
     auto proyecto = cargar(archivo);
     if (!proyecto) {
@@ -164,10 +177,11 @@ int main(int argc, char** argv) {
     }
     std::vector<Corrida> corridas;
     for (const std::uint64_t semilla : semillas) {
-      corridas.push_back(generar(*proyecto, segundos, semilla, detener_a));
+      corridas.push_back(generar(*proyecto, segundos, semilla, detener_a, reloj_falso));
       const Corrida& c = corridas.back();
-      fmt::print("{:<28} {:>6} {:>7} {:>7} {:>7} {:>12.0f} {:>8.1f} {:>7.3f}\n", archivo, semilla,
-                 c.faltan, c.puntaje, c.huecos, c.pasos_por_segundo, c.megas, c.sobra);
+      fmt::print("{:<28} {:>6} {:>7} {:>7} {:>7} {:>12.0f} {:>11} {:>8.1f} {:>7.3f}\n", archivo,
+                 semilla, c.faltan, c.puntaje, c.huecos, c.pasos_por_segundo, c.pasos, c.megas,
+                 c.sobra);
       std::fflush(stdout);
     }
     const auto campo = [&](auto miembro) {

@@ -85,19 +85,4 @@ void aplicar_solucion(EstadoBusqueda& estado, std::span<const Colocacion> guarda
 // Undoes a logged move and empties the log.
 void deshacer_cambios(EstadoBusqueda& estado, std::vector<Cambio>& registro);
 
-// The placement the lesson would get at the slot, or nothing when it may not go there.
-std::optional<Colocacion> evaluar_franja(const EstadoBusqueda& estado, Indice leccion,
-                                         Indice franja);
-
-// The same answer for the state in which the `ausentes` lessons were taken out first, without
-// taking them out: a move is refused before it touches the grids.
-std::optional<Colocacion> evaluar_franja_sin(const EstadoBusqueda& estado, Indice leccion,
-                                             Indice franja, std::span<const Indice> ausentes);
-
-// The room's cell is empty at every slot overlapping `franja`.
-bool aula_libre(const EstadoBusqueda& estado, Indice aula, Indice franja);
-
-// The cell of the unit's first group at the slot holds a lesson of the unit.
-bool misma_unidad_en_franja(const EstadoBusqueda& estado, Indice unidad, Indice franja);
-
 }  // namespace orvi

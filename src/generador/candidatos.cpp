@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "generador/colocacion.hpp"
+#include "generador/factible.hpp"
 
 namespace orvi {
 namespace {

@@ -1,5 +1,7 @@
 #include "generador/conteo.hpp"
 
+#include "generador/factible.hpp"
+
 namespace orvi {
 
 ConteoFactible::ConteoFactible(const DatosGenerador& datos)

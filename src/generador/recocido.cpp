@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "generador/factible.hpp"
 #include "generador/instantanea.hpp"
 
 namespace orvi {

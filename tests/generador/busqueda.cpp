@@ -1,4 +1,5 @@
 #include "generador/busqueda.hpp"
+#include "generador/factible.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,18 @@
+#pragma once
+
 #include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <span>
 
 #include "generador/busqueda.hpp"
 
 namespace orvi {
-namespace {
 
-// The hard rules of a timetable, in the order in which they are tested. With `ausentes` the
-// state is read as if those (placed) lessons had been taken out: their cells count as empty and
-// their day counts are subtracted. Without, the template compiles to the plain lookups.
+// The hard rules of a timetable: whether a lesson may stand at a slot, and in which room. With
+// `ausentes` the state is read as if those (placed) lessons had been taken out: their cells count
+// as empty and their day counts are subtracted. Without, the template compiles to the plain
+// lookups.
 template <bool con_ausentes>
 class Lectura {
  public:
@@ -110,23 +115,27 @@ class Lectura {
   std::span<const Indice> ausentes_;
 };
 
-}  // namespace
-
-std::optional<Colocacion> evaluar_franja(const EstadoBusqueda& estado, Indice leccion,
-                                         Indice franja) {
+// The placement the lesson would get at the slot, or nothing when it may not go there.
+inline std::optional<Colocacion> evaluar_franja(const EstadoBusqueda& estado, Indice leccion,
+                                                Indice franja) {
   return Lectura<false>(estado, {}).evaluar(leccion, franja);
 }
 
-std::optional<Colocacion> evaluar_franja_sin(const EstadoBusqueda& estado, Indice leccion,
-                                             Indice franja, std::span<const Indice> ausentes) {
+// The same answer for the state in which the `ausentes` lessons were taken out first, without
+// taking them out: a move is refused before it touches the grids.
+inline std::optional<Colocacion> evaluar_franja_sin(const EstadoBusqueda& estado, Indice leccion,
+                                                    Indice franja,
+                                                    std::span<const Indice> ausentes) {
   return Lectura<true>(estado, ausentes).evaluar(leccion, franja);
 }
 
-bool aula_libre(const EstadoBusqueda& estado, Indice aula, Indice franja) {
+// The room's cell is empty at every slot overlapping `franja`.
+inline bool aula_libre(const EstadoBusqueda& estado, Indice aula, Indice franja) {
   return Lectura<false>(estado, {}).aula_libre(aula, franja);
 }
 
-bool misma_unidad_en_franja(const EstadoBusqueda& estado, Indice unidad, Indice franja) {
+// The cell of the unit's first group at the slot holds a lesson of the unit.
+inline bool misma_unidad_en_franja(const EstadoBusqueda& estado, Indice unidad, Indice franja) {
   return Lectura<false>(estado, {}).misma_unidad(unidad, franja);
 }
 
