@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "comandos/llamada.hpp"
+#include "modelo/elemento.hpp"
 #include "modelo/json.hpp"
 #include "plataforma/uuid.hpp"
 
@@ -43,7 +44,13 @@ Resultado<T> leer_argumento(std::string_view comando, std::string_view clave,
                    comando, comando, clave);
     }
   }
-  auto leido = desde_valor<T>(*valor);
+  auto leido = [&] {
+    if constexpr (std::is_same_v<T, Elemento>) {
+      return leer_elemento(*valor);
+    } else {
+      return desde_valor<T>(*valor);
+    }
+  }();
   if (!leido) return fallo("invalid args `{}` for command `{}`: {}", clave, comando, leido.error());
   return leido;
 }
@@ -65,7 +72,8 @@ Respuesta ejecutar(Contexto& contexto, std::string_view comando, const nlohmann:
                    const std::tuple<Argumento<A>...>& declarados, std::index_sequence<I...>) {
   std::tuple<std::optional<A>...> leidos;
   std::optional<std::string> error;
-  const auto leer_uno = [&](auto& destino, const auto& declarado) {
+  // Unused by a command without arguments, whose fold below is empty.
+  [[maybe_unused]] const auto leer_uno = [&](auto& destino, const auto& declarado) {
     using T = typename std::remove_cvref_t<decltype(declarado)>::Tipo;
     auto valor = leer_argumento<T>(comando, declarado.clave, argumentos);
     if (!valor) {

@@ -1,11 +1,20 @@
+#include <cstdint>
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "comandos/comandos.hpp"
 #include "comandos/registro.hpp"
+#include "horario/colocacion.hpp"
+#include "horario/reemplazo.hpp"
+#include "horario/revision.hpp"
 #include "modelo/formas.hpp"
+#include "proyecto/calculadora.hpp"
+#include "proyecto/datos_generales.hpp"
+#include "proyecto/elementos.hpp"
+#include "proyecto/eliminar.hpp"
 #include "proyecto/proyectos.hpp"
 #include "proyecto/recientes.hpp"
 
@@ -26,6 +35,24 @@ const std::vector<Comando>& tabla() {
       sincrono<preparar_anio_nuevo>("nuevo_anio", arg<Ruta>("origen"), arg<Ruta>("ruta"),
                                     arg<std::string>("anio"), arg<bool>("conservar_asignaciones")),
       sincrono<archivo_inicial>("archivo_inicial"),
+      sincrono<calcular_jornada>("calcular_jornada", arg<PlanJornada>("plan")),
+      sincrono<actualizar_datos_generales>(
+          "actualizar_datos_generales", arg<Institucion>("institucion"),
+          arg<AnioLectivo>("anio_lectivo"), arg<Configuracion>("configuracion")),
+      sincrono<guardar_elemento>("guardar_elemento", arg<Elemento>("elemento")),
+      sincrono<eliminar_elemento>("eliminar_elemento", arg<TipoElemento>("tipo"), arg<Uuid>("id")),
+      sincrono<revisar_horario>("revisar_horario"),
+      sincrono<colocar_clase>("colocar_clase", arg<Uuid>("asignacion_id"), arg<Dia>("dia"),
+                              arg<std::uint8_t>("hora")),
+      sincrono<mover_clase>("mover_clase", arg<Uuid>("id"), arg<Dia>("dia"),
+                            arg<std::uint8_t>("hora"),
+                            arg<std::optional<Uuid>>("intercambiar_con")),
+      sincrono<quitar_clase>("quitar_clase", arg<Uuid>("id")),
+      sincrono<fijar_clase>("fijar_clase", arg<Uuid>("id"), arg<bool>("fijada")),
+      sincrono<cambiar_aula_clase>("cambiar_aula_clase", arg<Uuid>("id"),
+                                   arg<std::optional<Uuid>>("aula_id")),
+      sincrono<vaciar_horario>("vaciar_horario", arg<bool>("conservar_fijadas")),
+      sincrono<reemplazar_horario>("reemplazar_horario", arg<std::vector<Clase>>("horario")),
   };
   return comandos;
 }

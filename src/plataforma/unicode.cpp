@@ -1,5 +1,7 @@
 #include "plataforma/unicode.hpp"
 
+#include <algorithm>
+
 #include <unicode/locid.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
@@ -52,7 +54,8 @@ char32_t leer_caracter(std::string_view texto, std::size_t& posicion) {
   for (std::size_t i = 1; i < largo && posicion + i < texto.size(); ++i) {
     valor = (valor << 6) | (static_cast<unsigned char>(texto[posicion + i]) & 0x3f);
   }
-  posicion += largo;
+  // Damaged text must not carry the caller past its end.
+  posicion = std::min(posicion + largo, texto.size());
   return valor;
 }
 
@@ -125,6 +128,14 @@ char32_t primera_minuscula(char32_t caracter) {
   icu::UnicodeString texto(static_cast<UChar32>(caracter));
   texto.toLower(icu::Locale::getRoot());
   return texto.isEmpty() ? caracter : static_cast<char32_t>(texto.char32At(0));
+}
+
+std::string mayusculas(std::string_view texto) {
+  std::string resultado;
+  icu::UnicodeString::fromUTF8(icu::StringPiece(texto.data(), static_cast<int32_t>(texto.size())))
+      .toUpper(icu::Locale::getRoot())
+      .toUTF8String(resultado);
+  return resultado;
 }
 
 std::string utf8_con_reemplazo(std::string_view bytes) {

@@ -7,24 +7,31 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "plataforma/unicode.hpp"
+
 namespace orvi {
 namespace {
 
-int valor_hexadecimal(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
+// The whole character that starts at byte `i`, so that an error message stays valid UTF-8
+// when the offending character is not ASCII.
+std::string caracter_en(std::string_view texto, std::size_t i) {
+  std::size_t fin = i + 1;
+  while (fin < texto.size() && (static_cast<unsigned char>(texto[fin]) & 0xc0) == 0x80) ++fin;
+  const auto caracter = texto.substr(i, fin - i);
+  return es_utf8_valido(caracter) ? std::string(caracter) : std::string("\uFFFD");
 }
 
-// Reads 32 hexadecimal digits, with hyphens only after the 8th, 12th, 16th and 20th when
-// `con_guiones` is set.
-Resultado<Uuid> leer_digitos(std::string_view texto, bool con_guiones) {
+// Reads the 32 hexadecimal digits of `texto` from `inicio` to `fin`, with hyphens only after
+// the 8th, 12th, 16th and 20th when `con_guiones` is set. Positions in messages count from 1
+// over the whole text; every character before a fault is ASCII, so bytes and characters agree.
+Resultado<Uuid> leer_digitos(std::string_view texto, std::size_t inicio, std::size_t fin,
+                             bool con_guiones) {
   Uuid id;
   std::size_t digito = 0;
-  for (std::size_t i = 0; i < texto.size(); ++i) {
+  for (std::size_t i = inicio; i < fin; ++i) {
     const char c = texto[i];
-    if (con_guiones && (i == 8 || i == 13 || i == 18 || i == 23)) {
+    const std::size_t j = i - inicio;
+    if (con_guiones && (j == 8 || j == 13 || j == 18 || j == 23)) {
       if (c != '-') return fallo("invalid group separator at {}: expected `-`", i + 1);
       continue;
     }
@@ -33,7 +40,7 @@ Resultado<Uuid> leer_digitos(std::string_view texto, bool con_guiones) {
       return fallo(
           "invalid character: expected an optional prefix of `urn:uuid:` followed by "
           "[0-9a-fA-F-], found `{}` at {}",
-          c, i + 1);
+          caracter_en(texto, i), i + 1);
     }
     auto& byte = id.bytes[digito / 2];
     byte = static_cast<std::uint8_t>(digito % 2 == 0 ? valor << 4 : byte | valor);
@@ -56,15 +63,15 @@ Resultado<Uuid> leer_uuid(std::string_view texto) {
   constexpr std::string_view urn = "urn:uuid:";
   switch (texto.size()) {
     case 32:
-      return leer_digitos(texto, false);
+      return leer_digitos(texto, 0, 32, false);
     case 36:
-      return leer_digitos(texto, true);
+      return leer_digitos(texto, 0, 36, true);
     case 38:
       if (texto.front() != '{' || texto.back() != '}') break;
-      return leer_digitos(texto.substr(1, 36), true);
+      return leer_digitos(texto, 1, 37, true);
     case 45:
       if (texto.substr(0, urn.size()) != urn) break;
-      return leer_digitos(texto.substr(urn.size()), true);
+      return leer_digitos(texto, urn.size(), 45, true);
     default:
       break;
   }

@@ -5,26 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "apoyo/escuela.hpp"
+
 namespace orvi {
 namespace {
 
-Uuid id_de(std::uint8_t n) {
-  Uuid id;
-  id.bytes[15] = n;
-  return id;
-}
-
-// A jornada of `cantidad` back-to-back periods of 50 minutes from 07:00.
-std::vector<Hora> horas_seguidas(int cantidad, int desde = 7 * 60) {
-  std::vector<Hora> horas;
-  for (int i = 0; i < cantidad; ++i) {
-    const int inicio = desde + i * 50;
-    const int fin = inicio + 50;
-    horas.push_back({fmt::format("{:02}:{:02}", inicio / 60, inicio % 60),
-                     fmt::format("{:02}:{:02}", fin / 60, fin % 60)});
-  }
-  return horas;
-}
+using prueba::horas_seguidas;
+using prueba::id_de;
 
 Configuracion semana(int periodos = 6) {
   Configuracion configuracion;

@@ -73,7 +73,8 @@ TEST(Escritura, RutaQueNoEsUtf8NoSeEscribe) {
 TEST(Escritura, CopiaIndependiente) {
   auto original = *leer_json<Proyecto>(leer_colegio("pequeno"));
   Proyecto copia = original;
-  copia.horario.pop_back();
+  copia.horario.emplace_back();  // the sample schools come without a timetable
+  copia.asignaciones.pop_back();
   copia.docentes.front().no_disponible.push_back({Dia::domingo, 9, std::nullopt});
   copia.grupos.front().nombre += "x";
   EXPECT_EQ(*a_json(original, Estilo::archivo), leer_colegio("pequeno"));

@@ -5,14 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "apoyo/escuela.hpp"
+
 namespace orvi {
 namespace {
 
-Uuid id_de(std::uint8_t n) {
-  Uuid id;
-  id.bytes[15] = n;
-  return id;
-}
+using prueba::id_de;
 
 Grupo grupo(std::string grado, std::string nombre, std::uint8_t id = 0) {
   Grupo g;

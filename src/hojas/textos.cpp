@@ -1,0 +1,97 @@
+#include "hojas/textos.hpp"
+
+#include <fmt/format.h>
+
+#include "plataforma/unicode.hpp"
+
+namespace orvi {
+namespace {
+
+bool es_control(char32_t c) { return c < 0x20 || c == 0x7f; }
+bool es_no_caracter(char32_t c) { return c == 0xfffe || c == 0xffff; }
+
+bool es_hexadecimal(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// "_x" followed by four hexadecimal digits and "_": what a reader turns into one character.
+bool parece_escape(std::string_view resto) {
+  return resto.size() >= 7 && resto[0] == '_' && resto[1] == 'x' && es_hexadecimal(resto[2]) &&
+         es_hexadecimal(resto[3]) && es_hexadecimal(resto[4]) && es_hexadecimal(resto[5]) &&
+         resto[6] == '_';
+}
+
+}  // namespace
+
+std::size_t unidades_utf16(std::string_view texto) {
+  std::size_t unidades = 0;
+  for (const char c : texto) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte & 0xc0) != 0x80) unidades += byte >= 0xf0 ? 2 : 1;
+  }
+  return unidades;
+}
+
+Resultado<std::string> texto_celda(std::string_view texto) {
+  if (!es_utf8_valido(texto)) return fallo("un texto no es UTF-8 válido");
+  if (unidades_utf16(texto) > maximo_texto_celda) {
+    return fallo("un texto pasa de {} caracteres, lo más que cabe en una celda",
+                 maximo_texto_celda);
+  }
+  std::string salida;
+  salida.reserve(texto.size());
+  std::size_t posicion = 0;
+  while (posicion < texto.size()) {
+    if (parece_escape(texto.substr(posicion))) {
+      salida += "_x005F_";
+      ++posicion;
+      continue;
+    }
+    const std::size_t inicio = posicion;
+    const char32_t c = leer_caracter(texto, posicion);
+    // Tab and line feed are fine in XML; a carriage return would be read back as a line feed.
+    if ((c < 0x20 && c != '\t' && c != '\n') || es_no_caracter(c)) {
+      fmt::format_to(std::back_inserter(salida), "_x{:04X}_", static_cast<std::uint32_t>(c));
+    } else {
+      salida.append(texto.substr(inicio, posicion - inicio));
+    }
+  }
+  return salida;
+}
+
+Resultado<> validar_nombre_hoja(std::string_view nombre) {
+  if (!es_utf8_valido(nombre)) return fallo("un nombre de hoja no es UTF-8 válido");
+  if (nombre.empty()) return fallo("una hoja no tiene nombre");
+  if (unidades_utf16(nombre) > 31) {
+    return fallo("el nombre de hoja «{}» pasa de 31 caracteres", nombre);
+  }
+  std::size_t posicion = 0;
+  while (posicion < nombre.size()) {
+    const char32_t c = leer_caracter(nombre, posicion);
+    if (es_control(c) || es_no_caracter(c)) {
+      return fallo("el nombre de hoja «{}» lleva un carácter de control", nombre);
+    }
+    if (c < 0x80 &&
+        std::string_view("[]:*?/\\").find(static_cast<char>(c)) != std::string_view::npos) {
+      return fallo("el nombre de hoja «{}» lleva el carácter «{}», que no se admite", nombre,
+                   static_cast<char>(c));
+    }
+  }
+  if (nombre.front() == '\'' || nombre.back() == '\'') {
+    return fallo("el nombre de hoja «{}» empieza o termina con un apóstrofo", nombre);
+  }
+  if (minusculas(nombre) == "history") {
+    return fallo("el nombre de hoja «{}» está reservado", nombre);
+  }
+  return {};
+}
+
+std::string referencia_celda(std::uint32_t fila, std::uint32_t columna) {
+  std::string letras;
+  for (std::uint64_t n = std::uint64_t{columna} + 1; n > 0; n = (n - 1) / 26) {
+    letras.insert(letras.begin(), static_cast<char>('A' + (n - 1) % 26));
+  }
+  return fmt::format("{}{}", letras, std::uint64_t{fila} + 1);
+}
+
+}  // namespace orvi

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "modelo/registros.hpp"
+#include "plataforma/resultado.hpp"
+#include "proyecto/estado.hpp"
+
+namespace orvi {
+
+// Hand editing of the timetable. These edits never look at clashes, a teacher's unavailable
+// slots or daily maxima: they enforce only the day, the period within the group's jornada,
+// the assignment's weekly count when placing and the pin when moving. The review reports the
+// rest.
+
+// --- Shared steps -------------------------------------------------------------------------
+
+// The first assignment with that id, or "Esa asignación ya no existe.".
+Resultado<const Asignacion*> buscar_asignacion(const std::vector<Asignacion>& asignaciones,
+                                               Uuid id);
+
+// The position of the first class with that id, or "Esa clase ya no está en el horario.".
+Resultado<std::size_t> buscar_clase(const std::vector<Clase>& horario, Uuid id);
+
+// Whether a class of `grupo` (null: no such group) may stand at `dia` and `hora`: the day is a
+// class day and the period lies within the group's jornada. A group that names a jornada that
+// no longer exists fits nowhere; an unknown group is held against the principal jornada.
+bool cabe_en_jornada(const Configuracion& configuracion, const Grupo* grupo, Dia dia,
+                     std::uint8_t hora);
+
+// cabe_en_jornada for the group with that id, or "Ese día u hora no está en la jornada del
+// grupo.".
+Resultado<> validar_dia_hora(const Proyecto& proyecto, Uuid grupo_id, Dia dia, std::uint8_t hora);
+
+// The room for a class of that subject and group at `dia` and `hora`: the first of the
+// subject's special rooms that no other class holds at an overlapping time (the first one all
+// the same when every one is held), or the group's own room for a subject without special
+// rooms. `excluida` is a class that does not count as holding a room (the class being roomed).
+std::optional<Uuid> elegir_aula(const Proyecto& proyecto, Uuid asignatura_id, Uuid grupo_id,
+                                Dia dia, std::uint8_t hora, std::optional<Uuid> excluida);
+
+// Gives the class at `posicion` a free special room for its new place when its subject needs
+// one; any other class keeps the room it had.
+void reubicar_aula(Proyecto& proyecto, std::size_t posicion);
+
+// --- Changes on a project copy ------------------------------------------------------------
+
+// Appends a new, unpinned class of the assignment at `dia` and `hora`, with its room chosen.
+Resultado<> colocar_clase_de_asignacion(Proyecto& proyecto, Uuid asignacion_id, Dia dia,
+                                        std::uint8_t hora);
+
+// Moves class `id` to `dia` and `hora`. With `intercambiar_con` (another class), that class
+// goes to the moved class's old place from wherever it stood.
+Resultado<> mover_o_intercambiar_clase(Proyecto& proyecto, Uuid id, Dia dia, std::uint8_t hora,
+                                       std::optional<Uuid> intercambiar_con);
+
+// Removes class `id`, pinned or not; the others keep their order.
+Resultado<> quitar_clase_de_horario(Proyecto& proyecto, Uuid id);
+
+Resultado<> fijar_clase_de_horario(Proyecto& proyecto, Uuid id, bool fijada);
+
+// Gives class `id` any existing room, or none.
+Resultado<> cambiar_aula_de_clase(Proyecto& proyecto, Uuid id, std::optional<Uuid> aula_id);
+
+// Empties the timetable, or keeps only its pinned classes, in their order.
+void vaciar_clases(Proyecto& proyecto, bool conservar_fijadas);
+
+// --- Commands: each change through modificar, replying with the whole project -------------
+
+Resultado<Proyecto> colocar_clase(Estado& estado, Uuid asignacion_id, Dia dia, std::uint8_t hora);
+Resultado<Proyecto> mover_clase(Estado& estado, Uuid id, Dia dia, std::uint8_t hora,
+                                std::optional<Uuid> intercambiar_con);
+Resultado<Proyecto> quitar_clase(Estado& estado, Uuid id);
+Resultado<Proyecto> fijar_clase(Estado& estado, Uuid id, bool fijada);
+Resultado<Proyecto> cambiar_aula_clase(Estado& estado, Uuid id, std::optional<Uuid> aula_id);
+Resultado<Proyecto> vaciar_horario(Estado& estado, bool conservar_fijadas);
+
+}  // namespace orvi

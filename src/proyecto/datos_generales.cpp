@@ -1,0 +1,78 @@
+#include "proyecto/datos_generales.hpp"
+
+#include <unordered_map>
+
+#include "modelo/jornadas.hpp"
+#include "modelo/nombres.hpp"
+#include "proyecto/elementos.hpp"
+
+namespace orvi {
+
+Resultado<> cambiar_datos_generales(Proyecto& proyecto, Institucion institucion,
+                                    AnioLectivo anio_lectivo, Configuracion configuracion) {
+  if (auto r = exigir_texto(institucion.nombre, "el nombre del colegio"); !r) return r;
+  if (auto r = exigir_texto(anio_lectivo.nombre, "el año escolar"); !r) return r;
+  if (auto r = validar_configuracion(configuracion); !r) return r;
+  // From here on every check and every pruning measures against the new week.
+
+  for (const auto& grupo : proyecto.grupos) {
+    if (grupo.jornada_id && !buscar_jornada(configuracion, grupo.jornada_id)) {
+      return fallo("El grupo {} usa una jornada que quitaste. Cámbialo de jornada primero.",
+                   nombre_completo(grupo));
+    }
+  }
+
+  // The jornada of each group, taken from the first group with its id; a missing group
+  // follows the principal jornada.
+  std::unordered_map<Uuid, std::optional<Uuid>, HashUuid> jornada_de_grupo;
+  for (const auto& grupo : proyecto.grupos) jornada_de_grupo.emplace(grupo.id, grupo.jornada_id);
+  const auto jornada_del = [&](const Uuid& grupo) -> std::optional<Uuid> {
+    const auto encontrada = jornada_de_grupo.find(grupo);
+    return encontrada == jornada_de_grupo.end() ? std::nullopt : encontrada->second;
+  };
+
+  for (const auto& asignacion : proyecto.asignaciones) {
+    const std::size_t semanales =
+        franjas_por_semana(configuracion, jornada_del(asignacion.grupo_id));
+    if (asignacion.intensidad_horaria > semanales) {
+      return fallo(
+          "La nueva jornada solo tiene {} horas a la semana, pero hay asignaciones de {} horas. "
+          "Bájales la intensidad primero.",
+          semanales, asignacion.intensidad_horaria);
+    }
+  }
+
+  const auto fuera_de_la_semana = [&](const Franja& f) { return !franja_valida(configuracion, f); };
+  for (auto& docente : proyecto.docentes) {
+    std::erase_if(docente.no_disponible, fuera_de_la_semana);
+    std::erase_if(docente.evitar, fuera_de_la_semana);
+  }
+
+  // A class is judged in the jornada of its assignment's group; one whose assignment is gone
+  // has no slot at all.
+  std::unordered_map<Uuid, std::optional<Uuid>, HashUuid> jornada_de_asignacion;
+  for (const auto& asignacion : proyecto.asignaciones) {
+    jornada_de_asignacion.emplace(asignacion.id, jornada_del(asignacion.grupo_id));
+  }
+  std::erase_if(proyecto.horario, [&](const Clase& clase) {
+    const auto jornada = jornada_de_asignacion.find(clase.asignacion_id);
+    return jornada == jornada_de_asignacion.end() ||
+           fuera_de_la_semana(Franja{clase.dia, clase.hora, jornada->second});
+  });
+
+  proyecto.institucion = std::move(institucion);
+  proyecto.anio_lectivo = std::move(anio_lectivo);
+  proyecto.configuracion = std::move(configuracion);
+  return {};
+}
+
+Resultado<Proyecto> actualizar_datos_generales(Estado& estado, Institucion institucion,
+                                               AnioLectivo anio_lectivo,
+                                               Configuracion configuracion) {
+  return modificar(estado, [&](Proyecto& proyecto) {
+    return cambiar_datos_generales(proyecto, std::move(institucion), std::move(anio_lectivo),
+                                   std::move(configuracion));
+  });
+}
+
+}  // namespace orvi

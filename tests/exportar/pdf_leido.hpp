@@ -1,0 +1,89 @@
+#pragma once
+
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "apoyo/externo.hpp"
+
+namespace orvi::prueba {
+
+// A PDF file as programs that are not ours read it.
+
+// qpdf's verdict on the file's structure: empty when it finds nothing wrong.
+inline std::string revision_qpdf(const std::filesystem::path& ruta) {
+  const auto salida = ejecutar({"qpdf", "--check", ruta.string()});
+  return salida.codigo == 0 ? std::string() : salida.texto;
+}
+
+// The text of each page, by pdftotext.
+inline std::vector<std::string> paginas_de_texto(const std::filesystem::path& ruta) {
+  const auto salida = ejecutar({"pdftotext", "-enc", "UTF-8", ruta.string(), "-"});
+  EXPECT_EQ(salida.codigo, 0) << salida.texto;
+  std::vector<std::string> paginas;
+  std::size_t inicio = 0;
+  for (std::size_t fin; (fin = salida.texto.find('\f', inicio)) != std::string::npos;
+       inicio = fin + 1) {
+    paginas.push_back(salida.texto.substr(inicio, fin - inicio));
+  }
+  return paginas;
+}
+
+// One word as pdftotext places it, in points from the page's top-left corner.
+struct Palabra {
+  std::string texto;
+  double x0, y0, x1, y1;
+  double centro_x() const { return (x0 + x1) / 2; }
+  double centro_y() const { return (y0 + y1) / 2; }
+};
+
+inline std::string sin_entidades(std::string texto) {
+  const std::pair<const char*, const char*> entidades[] = {
+      {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}};
+  for (const auto& [entidad, caracter] : entidades) {
+    for (std::size_t i; (i = texto.find(entidad)) != std::string::npos;) {
+      texto.replace(i, std::string_view(entidad).size(), caracter);
+    }
+  }
+  return texto;
+}
+
+// The words of each page with their boxes, by pdftotext -bbox.
+inline std::vector<std::vector<Palabra>> palabras(const std::filesystem::path& ruta) {
+  const auto salida = ejecutar({"pdftotext", "-enc", "UTF-8", "-bbox", ruta.string(), "-"});
+  EXPECT_EQ(salida.codigo, 0) << salida.texto;
+  std::vector<std::vector<Palabra>> paginas;
+  static const std::regex palabra(
+      R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+  std::size_t inicio = 0;
+  for (std::size_t fin; (fin = salida.texto.find("</page>", inicio)) != std::string::npos;
+       inicio = fin + 7) {
+    const std::string pagina = salida.texto.substr(inicio, fin - inicio);
+    auto& lista = paginas.emplace_back();
+    for (std::sregex_iterator i(pagina.begin(), pagina.end(), palabra), f; i != f; ++i) {
+      lista.push_back({sin_entidades((*i)[5]), std::stod((*i)[1]), std::stod((*i)[2]),
+                       std::stod((*i)[3]), std::stod((*i)[4])});
+    }
+  }
+  return paginas;
+}
+
+// The content streams of the pages of a file of ours, whose streams are not compressed.
+inline std::vector<std::string> contenidos(const std::string& pdf) {
+  std::vector<std::string> paginas;
+  for (std::size_t i = 0; (i = pdf.find("stream\n", i)) != std::string::npos;) {
+    if (i >= 3 && pdf.compare(i - 3, 3, "end") == 0) {
+      i += 7;
+      continue;
+    }
+    const std::size_t fin = pdf.find("\nendstream", i);
+    paginas.push_back(pdf.substr(i + 7, fin - i - 7));
+    i = fin;
+  }
+  return paginas;
+}
+
+}  // namespace orvi::prueba

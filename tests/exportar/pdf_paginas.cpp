@@ -1,0 +1,202 @@
+#include "exportar/pdf_paginas.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <regex>
+
+#include "apoyo/temporal.hpp"
+#include "escuela.hpp"
+#include "pdf_leido.hpp"
+#include "plataforma/disco.hpp"
+
+namespace orvi {
+namespace {
+
+using prueba::CarpetaTemporal;
+using prueba::Escuela;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+constexpr Opciones todo{true, true, true, true, true};
+
+std::string leer(const std::filesystem::path& ruta) {
+  auto bytes = disco().leer(ruta);
+  EXPECT_TRUE(bytes) << bytes.error();
+  return bytes ? *bytes : std::string();
+}
+
+// A school of `grupos` groups, each with one class on Monday's first period.
+Escuela escuela_de(std::size_t grupos, std::size_t periodos = 3) {
+  Escuela e;
+  e.proyecto.configuracion.horas.resize(periodos, {"10:00", "10:45"});
+  const auto mat = e.asignatura("Matemáticas", "MAT", "#1b2238");
+  const auto nora = e.docente("Nora", "Vidal", "NV");
+  for (std::size_t g = 0; g < grupos; ++g) {
+    const auto grupo = e.grupo(std::to_string(g + 1) + "º", "A");
+    e.clase(e.asignacion(mat, grupo, nora, 1), Dia::lunes, 0);
+  }
+  return e;
+}
+
+TEST(Pdf, LasPaginasLlevanMarcoTitulosYSusClases) {
+  Escuela e;
+  const auto grupo = e.grupo("10º", "A");
+  const auto mat = e.asignatura("Matemáticas", "MAT", "#f2b33d");
+  const auto nora = e.docente("Nora", "Vidal", "NV");
+  const auto aula = e.aula("Aula (1)");
+  e.clase(e.asignacion(mat, grupo, nora), Dia::martes, 2, aula);
+  CarpetaTemporal carpeta;
+  const auto ruta = carpeta / "horario.pdf";
+
+  const auto paginas = escribir_pdf(e.proyecto, todo, ruta, "07/03/2025");
+  ASSERT_TRUE(paginas) << paginas.error();
+  EXPECT_EQ(*paginas, 5u) << "two general pages, a group, a teacher, a room";
+  EXPECT_EQ(prueba::revision_qpdf(ruta), "");
+  const auto textos = prueba::paginas_de_texto(ruta);
+  ASSERT_EQ(textos.size(), 5u);
+  for (std::size_t i = 0; i < textos.size(); ++i) {
+    EXPECT_THAT(textos[i], HasSubstr("Colegio Andino")) << i;
+    EXPECT_THAT(textos[i], HasSubstr("Año escolar 2025")) << i;
+    EXPECT_THAT(textos[i], HasSubstr("Hecho con Orvi · 07/03/2025")) << i;
+    EXPECT_THAT(textos[i], HasSubstr(fmt::format("Página {} de 5", i + 1))) << i;
+  }
+  EXPECT_THAT(textos[0], HasSubstr("Horario general de grupos"));
+  EXPECT_THAT(textos[1], HasSubstr("Horario general de docentes"));
+  EXPECT_THAT(textos[2], HasSubstr("Grupo: 10º A"));
+  EXPECT_THAT(textos[2], HasSubstr("2 horas semanales"));
+  EXPECT_THAT(textos[2], HasSubstr("Recreo 08:40 – 09:10"));
+  EXPECT_THAT(textos[2], HasSubstr("Nora Vidal · Aula (1)"));
+  EXPECT_THAT(textos[3], HasSubstr("Docente: Nora Vidal"));
+  EXPECT_THAT(textos[4], HasSubstr("Aula: Aula (1)"));
+  EXPECT_THAT(leer(ruta), HasSubstr("/Title (Horarios Colegio Andino 2025)"));
+
+  // The class stands in Tuesday's column, on the third period's row.
+  const auto cajas = prueba::palabras(ruta)[2];
+  const auto buscar = [&](std::string_view texto) {
+    const auto encontrada =
+        std::find_if(cajas.begin(), cajas.end(), [&](const auto& p) { return p.texto == texto; });
+    EXPECT_NE(encontrada, cajas.end()) << texto;
+    return encontrada == cajas.end() ? prueba::Palabra{} : *encontrada;
+  };
+  const auto materia = buscar("Matemáticas");
+  EXPECT_NEAR(materia.centro_x(), buscar("Martes").centro_x(), 1);
+  EXPECT_NEAR(materia.centro_y(), buscar("3ª").centro_y(), 10);
+}
+
+TEST(Pdf, UnaVistaGeneralLargaOcupaVariasPaginas) {
+  CarpetaTemporal carpeta;
+  const auto ruta = carpeta / "general.pdf";
+  const auto paginas =
+      escribir_pdf(escuela_de(40).proyecto, {false, false, false, true, false}, ruta, "01/01/2025");
+  ASSERT_TRUE(paginas) << paginas.error();
+  EXPECT_EQ(*paginas, 3u);
+  const auto contenidos = prueba::contenidos(leer(ruta));
+  ASSERT_EQ(contenidos.size(), 3u);
+  const auto filas = [](const std::string& contenido) {
+    const std::regex nombre("\\(\\d+\xba A\\) Tj");
+    return std::distance(std::sregex_iterator(contenido.begin(), contenido.end(), nombre),
+                         std::sregex_iterator());
+  };
+  EXPECT_EQ(filas(contenidos[0]), 17);
+  EXPECT_EQ(filas(contenidos[1]), 17);
+  EXPECT_EQ(filas(contenidos[2]), 6);
+  // Six rows of 458 / 6, lowered to 44: the column lines stop at 508 - 6 × 44.
+  EXPECT_THAT(contenidos[2], HasSubstr("1.20 w 104.00 244.00 m 104.00 538.00 l S"));
+  EXPECT_EQ(prueba::revision_qpdf(ruta), "");
+}
+
+TEST(Pdf, ElTamanoDeLetraSigueAlTamanoDeLasCeldas) {
+  struct Caso {
+    std::size_t periodos;
+    const char* general;  // the font of a general cell's title
+    const char* entidad;  // the font of an entity cell's title
+  };
+  for (const Caso& caso :
+       {Caso{8, "/F2 7.0 Tf", "/F2 10.5 Tf"}, Caso{14, "/F2 5.5 Tf", "/F2 9.0 Tf"}}) {
+    Escuela e = escuela_de(1, caso.periodos);
+    e.proyecto.configuracion.recreos.push_back({5, "11:00", "11:30"});
+    e.proyecto.configuracion.dias = {Dia::lunes, Dia::martes, Dia::miercoles, Dia::jueves,
+                                     Dia::viernes};
+    CarpetaTemporal carpeta;
+    ASSERT_TRUE(escribir_pdf(e.proyecto, {true, false, false, true, false}, carpeta / "a.pdf",
+                             "01/01/2025"));
+    const auto contenidos = prueba::contenidos(leer(carpeta / "a.pdf"));
+    ASSERT_EQ(contenidos.size(), 2u);
+    EXPECT_THAT(contenidos[0], HasSubstr(std::string(caso.general) + " ")) << caso.periodos;
+    EXPECT_THAT(contenidos[1], HasSubstr(std::string(caso.entidad) + " ")) << caso.periodos;
+  }
+}
+
+TEST(Pdf, UnaVistaSinPeriodosTieneSuPagina) {
+  Escuela e = escuela_de(1);
+  e.proyecto.configuracion.horas.clear();
+  e.proyecto.configuracion.recreos.clear();
+  CarpetaTemporal carpeta;
+  const auto paginas =
+      escribir_pdf(e.proyecto, {true, false, false, false, false}, carpeta / "a.pdf", "01/01/2025");
+  ASSERT_TRUE(paginas) << paginas.error();
+  EXPECT_EQ(*paginas, 1u);
+  EXPECT_THAT(prueba::paginas_de_texto(carpeta / "a.pdf")[0], HasSubstr("Grupo: 1º A"));
+}
+
+TEST(Pdf, NadaQueImprimirOUnaRutaImposibleNoSonUnExito) {
+  CarpetaTemporal carpeta;
+  Escuela e;
+  const auto nada =
+      escribir_pdf(e.proyecto, {false, false, false, false, true}, carpeta / "a.pdf", "x");
+  ASSERT_FALSE(nada);
+  EXPECT_EQ(nada.error(), "No hay nada que imprimir con las opciones elegidas.");
+  EXPECT_FALSE(std::filesystem::exists(carpeta / "a.pdf"));
+
+  const auto carpeta_falta =
+      escribir_pdf(escuela_de(1).proyecto, todo, carpeta / "no" / "a.pdf", "x");
+  ASSERT_FALSE(carpeta_falta);
+  EXPECT_EQ(carpeta_falta.error(), "No se pudo guardar el PDF: " +
+                                       std::error_code(ENOENT, std::system_category()).message());
+  const auto lleno = escribir_pdf(escuela_de(1).proyecto, todo, "/dev/full", "x");
+  ASSERT_FALSE(lleno);
+  EXPECT_EQ(lleno.error(), "No se pudo guardar el PDF: " +
+                               std::error_code(ENOSPC, std::system_category()).message());
+}
+
+TEST(Pdf, LosNombresRarosDanUnArchivoValido) {
+  Escuela e;
+  e.proyecto.institucion.nombre = "Colegio (San José) \\ Norte";
+  const auto grupo = e.grupo("=1+1", "(A) \\ 🎓 \x01\x7f");
+  const auto mat = e.asignatura("Cálculo)", "C(", "#zz");
+  const auto nora = e.docente("Ωмега", "Ñandú ''", "\\");
+  e.clase(e.asignacion(mat, grupo, nora), Dia::lunes, 0);
+  CarpetaTemporal carpeta;
+  const auto ruta = carpeta / "raro.pdf";
+  ASSERT_TRUE(escribir_pdf(e.proyecto, todo, ruta, "01/01/2025"));
+  EXPECT_EQ(prueba::revision_qpdf(ruta), "");
+  const auto textos = prueba::paginas_de_texto(ruta);
+  ASSERT_EQ(textos.size(), 4u);
+  EXPECT_THAT(textos[0], HasSubstr("Colegio (San José) \\ Norte"));
+  EXPECT_THAT(textos[2], HasSubstr("Grupo: =1+1 (A) \\ ?"));
+  EXPECT_THAT(textos[2], HasSubstr("Cálculo)"));
+  EXPECT_THAT(textos[3], HasSubstr("Docente: ????? Ñandú ''"));
+  EXPECT_THAT(leer(ruta), HasSubstr("/Title (Horarios Colegio \\(San Jos\xe9\\) \\\\ Norte 2025)"));
+}
+
+TEST(Pdf, BajoUnLocaleEspanolElArchivoEsElMismo) {
+  CarpetaTemporal carpeta;
+  const auto proyecto = escuela_de(20).proyecto;
+  ASSERT_TRUE(escribir_pdf(proyecto, todo, carpeta / "c.pdf", "01/01/2025"));
+  ASSERT_NE(std::setlocale(LC_ALL, "es_ES.UTF-8"), nullptr)
+      << "the es_ES.UTF-8 locale must be installed";
+  const auto es = escribir_pdf(proyecto, todo, carpeta / "es.pdf", "01/01/2025");
+  std::setlocale(LC_ALL, "C");
+  ASSERT_TRUE(es);
+  EXPECT_EQ(leer(carpeta / "es.pdf"), leer(carpeta / "c.pdf"));
+}
+
+TEST(Pdf, LaFechaDeHoy) {
+  EXPECT_TRUE(std::regex_match(fecha_de_hoy(), std::regex(R"(\d\d/\d\d/20\d\d)")))
+      << fecha_de_hoy();
+}
+
+}  // namespace
+}  // namespace orvi
