@@ -118,9 +118,9 @@ Corrida generar(const orvi::Proyecto& proyecto, std::uint32_t segundos, std::uin
     std::fprintf(stderr, "%s\n", resultado.error().c_str());
     std::exit(1);
   }
-  corrida.faltan = resultado->total - resultado->colocadas;
-  corrida.puntaje = resultado->puntaje;
-  corrida.huecos = resultado->huecos_docentes;
+  corrida.faltan = resultado->resumen.total - resultado->resumen.colocadas;
+  corrida.puntaje = resultado->resumen.puntaje;
+  corrida.huecos = resultado->resumen.huecos_docentes;
   const double mejora = std::chrono::duration<double>(medidas.tiempo_mejora).count();
   corrida.pasos = medidas.pasos;
   corrida.pasos_por_segundo = mejora > 0 ? static_cast<double>(medidas.pasos) / mejora : 0;

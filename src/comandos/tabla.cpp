@@ -7,6 +7,7 @@
 
 #include "comandos/comandos.hpp"
 #include "comandos/registro.hpp"
+#include "generador/trabajo.hpp"
 #include "horario/colocacion.hpp"
 #include "horario/reemplazo.hpp"
 #include "horario/revision.hpp"
@@ -53,6 +54,8 @@ const std::vector<Comando>& tabla() {
                                    arg<std::optional<Uuid>>("aula_id")),
       sincrono<vaciar_horario>("vaciar_horario", arg<bool>("conservar_fijadas")),
       sincrono<reemplazar_horario>("reemplazar_horario", arg<std::vector<Clase>>("horario")),
+      asincrono<generar_horario>("generar_horario", arg<std::uint32_t>("segundos")),
+      sincrono<detener_generacion>("detener_generacion"),
   };
   return comandos;
 }

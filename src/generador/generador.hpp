@@ -24,15 +24,20 @@ struct Progreso {
   std::uint64_t total = 0;
 };
 
-struct ResultadoGenerador {
-  std::vector<Clase> clases;  // the whole new class list, in lesson order
-  std::vector<std::string> faltan;
-  std::vector<std::string> avisos;
+// The summary that the user reads after a generation, and the `resumen` of its reply.
+struct ResumenGeneracion {
+  std::vector<std::string> faltan;  // one line per assignment with periods left unplaced
+  std::vector<std::string> avisos;  // demands that no timetable can meet
   std::uint64_t colocadas = 0;
   std::uint64_t total = 0;
-  std::uint32_t puntaje = 0;
+  std::uint32_t puntaje = 0;  // the penalty of the result
   std::uint32_t huecos_docentes = 0;
-  bool cancelado = false;
+  bool cancelado = false;  // the user stopped the generation
+};
+
+struct ResultadoGenerador {
+  std::vector<Clase> clases;  // the whole new class list, in lesson order
+  ResumenGeneracion resumen;
 };
 
 using Informar = std::function<void(const Progreso&)>;
@@ -62,6 +67,16 @@ Resultado<ResultadoGenerador> calcular_horario(const Proyecto& proyecto, std::ui
                                                const Informar& informar, std::uint64_t semilla,
                                                const Reloj& reloj = reloj_monotono,
                                                Medidas* medidas = nullptr);
+
+template <>
+inline constexpr auto forma<ResumenGeneracion> =
+    registro("ResumenGeneracion", obligatorio("colocadas", &ResumenGeneracion::colocadas),
+             obligatorio("total", &ResumenGeneracion::total),
+             obligatorio("faltan", &ResumenGeneracion::faltan),
+             obligatorio("avisos", &ResumenGeneracion::avisos),
+             obligatorio("puntaje", &ResumenGeneracion::puntaje),
+             obligatorio("huecos_docentes", &ResumenGeneracion::huecos_docentes),
+             obligatorio("cancelado", &ResumenGeneracion::cancelado));
 
 template <>
 inline constexpr auto forma<Progreso> = registro("Progreso", obligatorio("fase", &Progreso::fase),

@@ -61,13 +61,14 @@ ResultadoGenerador construir_resultado(const EstadoBusqueda& estado, const Proye
     clase.fijada = false;
     resultado.clases.push_back(std::move(clase));
   }
-  resultado.faltan = lineas_faltantes(faltan, datos, proyecto);
-  resultado.avisos = std::move(avisos);
-  resultado.total = datos.lecciones.size();
-  resultado.colocadas = resultado.total - estado.pendientes;
-  resultado.puntaje = en_32_bits(penalizacion(estado));
-  resultado.huecos_docentes = en_32_bits(contar_huecos_docentes(estado));
-  resultado.cancelado = cancelado;
+  ResumenGeneracion& resumen = resultado.resumen;
+  resumen.faltan = lineas_faltantes(faltan, datos, proyecto);
+  resumen.avisos = std::move(avisos);
+  resumen.total = datos.lecciones.size();
+  resumen.colocadas = resumen.total - estado.pendientes;
+  resumen.puntaje = en_32_bits(penalizacion(estado));
+  resumen.huecos_docentes = en_32_bits(contar_huecos_docentes(estado));
+  resumen.cancelado = cancelado;
   return resultado;
 }
 

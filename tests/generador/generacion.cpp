@@ -64,8 +64,8 @@ TEST(Generacion, LasCifrasCorrientesIgualanLasCalculadasDesdeCero) {
     EXPECT_GT(corrida.medidas.pasos, 10'000u);
     EXPECT_GE(corrida.medidas.comprobaciones, corrida.medidas.pasos);
     // Group C holds more than its week, so insertions were tried all along.
-    EXPECT_LT(corrida.resultado.colocadas, corrida.resultado.total);
-    EXPECT_FALSE(corrida.resultado.faltan.empty());
+    EXPECT_LT(corrida.resultado.resumen.colocadas, corrida.resultado.resumen.total);
+    EXPECT_FALSE(corrida.resultado.resumen.faltan.empty());
   }
 }
 
@@ -73,7 +73,7 @@ TEST(Generacion, LasCifrasCorrientesIgualanEnUnColegioReal) {
   const Corrida corrida = generar(leer_colegio("pequeno.orvi"), 7, 100ms);
   EXPECT_EQ(corrida.medidas.primera_diferencia, "");
   EXPECT_GT(corrida.medidas.pasos, 1000u);
-  EXPECT_EQ(corrida.resultado.colocadas, corrida.resultado.total);
+  EXPECT_EQ(corrida.resultado.resumen.colocadas, corrida.resultado.resumen.total);
 }
 
 TEST(Generacion, UnaSemillaYUnRelojRepitenLaGeneracion) {
@@ -83,7 +83,7 @@ TEST(Generacion, UnaSemillaYUnRelojRepitenLaGeneracion) {
   const Corrida c =
       generar(proyecto, 44, 1ms, false);  // 42 and 43 are one seed: the low bit is set
   EXPECT_TRUE(lugares(a.resultado) == lugares(b.resultado));
-  EXPECT_EQ(a.resultado.puntaje, b.resultado.puntaje);
+  EXPECT_EQ(a.resultado.resumen.puntaje, b.resultado.resumen.puntaje);
   EXPECT_EQ(a.medidas.pasos, b.medidas.pasos);
   EXPECT_EQ(a.informes.size(), b.informes.size());
   EXPECT_TRUE(lugares(a.resultado) != lugares(c.resultado));
@@ -117,7 +117,7 @@ TEST(Generacion, InformesEspaciadosYEnOrden) {
     EXPECT_GE(informes[i].first - informes[i - 1].first, 120ms);
     EXPECT_GE(informes[i].second.porcentaje, informes[i - 1].second.porcentaje);
     EXPECT_LE(informes[i].second.porcentaje, 100);
-    EXPECT_EQ(informes[i].second.total, resultado->total);
+    EXPECT_EQ(informes[i].second.total, resultado->resumen.total);
   }
 }
 
@@ -132,14 +132,14 @@ TEST(Generacion, UnaParadaTerminaEnLaColocacion) {
       prueba::escuela_completa(), 15, cancelar, [&](const Progreso& p) { informes.push_back(p); },
       1, reloj.reloj(), &medidas);
   ASSERT_TRUE(resultado);
-  EXPECT_TRUE(resultado->cancelado);
+  EXPECT_TRUE(resultado->resumen.cancelado);
   EXPECT_EQ(medidas.nodos, 256u);
   EXPECT_EQ(medidas.pasos, 0u);
   ASSERT_EQ(informes.size(), 1u);
   EXPECT_EQ(informes[0].fase, "Colocando clases");
   EXPECT_EQ(informes[0].porcentaje, 0);
-  EXPECT_LT(resultado->colocadas, resultado->total);
-  EXPECT_EQ(resultado->clases.size(), resultado->colocadas);
+  EXPECT_LT(resultado->resumen.colocadas, resultado->resumen.total);
+  EXPECT_EQ(resultado->clases.size(), resultado->resumen.colocadas);
 }
 
 TEST(Generacion, TodoFijadoNoMejoraNada) {
@@ -151,7 +151,7 @@ TEST(Generacion, TodoFijadoNoMejoraNada) {
   proyecto.horario = {{prueba::id_n(90), prueba::id_n(50), Dia::martes, 3, {}, true}};
   const Corrida corrida = generar(proyecto, 1, 1ms);
   EXPECT_EQ(corrida.medidas.pasos, 0u);
-  EXPECT_EQ(corrida.resultado.colocadas, 1u);
+  EXPECT_EQ(corrida.resultado.resumen.colocadas, 1u);
   EXPECT_EQ(corrida.resultado.clases.at(0).id, prueba::id_n(90));
   for (const Progreso& p : corrida.informes) EXPECT_NE(p.fase, "Mejorando el horario");
 }
@@ -236,9 +236,11 @@ TEST(Generacion, DatosMalosNoLaRompen) {
     medidas.comprobar = true;
     const auto resultado = calcular_horario(proyecto, 3, cancelar, {}, 1, reloj.reloj(), &medidas);
     ASSERT_TRUE(resultado) << caso.que << ": " << resultado.error();
-    EXPECT_LE(resultado->colocadas, resultado->total) << caso.que;
-    EXPECT_EQ(resultado->faltan.empty(), resultado->colocadas == resultado->total) << caso.que;
-    EXPECT_LT(resultado->puntaje, 100'000u) << caso.que;
+    EXPECT_LE(resultado->resumen.colocadas, resultado->resumen.total) << caso.que;
+    EXPECT_EQ(resultado->resumen.faltan.empty(),
+              resultado->resumen.colocadas == resultado->resumen.total)
+        << caso.que;
+    EXPECT_LT(resultado->resumen.puntaje, 100'000u) << caso.que;
     EXPECT_EQ(medidas.primera_diferencia, "") << caso.que;
     for (const Clase& clase : resultado->clases) {
       EXPECT_NE(std::find(proyecto.configuracion.dias.begin(), proyecto.configuracion.dias.end(),

@@ -4,7 +4,8 @@
 //   out:    {"id":1,"respuesta":…} or {"id":1,"error":"…"}
 //   events: {"evento":"progreso-generador","datos":{…}}
 // It keeps reading while a command answers later, prints nothing else on standard output, and
-// ends at the end of its input.
+// ends at the end of its input: a generation still running is then abandoned, as when the
+// window closes, and the project file keeps what was last saved.
 
 #include <cstdio>
 #include <iostream>
@@ -15,6 +16,7 @@
 
 #include "comandos/comandos.hpp"
 #include "comandos/inicio.hpp"
+#include "generador/trabajo.hpp"
 #include "modelo/json_escritor.hpp"
 
 namespace orvi {
@@ -67,7 +69,8 @@ int main(int argc, char** argv) {
   AnfitrionSinVentana anfitrion(salida);
   Estado estado;
   *estado.ruta_inicial.bloquear() = elegir_archivo_inicial(argc, argv);
-  Contexto contexto{estado, anfitrion};
+  Tareas tareas;
+  Contexto contexto{estado, anfitrion, tareas};
 
   const nlohmann::json sin_argumentos = nlohmann::json::object();
   std::string linea;
@@ -91,5 +94,6 @@ int main(int argc, char** argv) {
                       responder(salida, id, respuesta);
                     });
   }
+  abandonar_generacion(estado, tareas);
   return 0;
 }
