@@ -6,6 +6,8 @@
 
 #include "escuela.hpp"
 #include "generador/generador.hpp"
+#include "horario/reemplazo.hpp"
+#include "horario/revision.hpp"
 #include "modelo/formas.hpp"
 #include "modelo/json.hpp"
 #include "plataforma/disco.hpp"
@@ -74,6 +76,27 @@ TEST(Generacion, LasCifrasCorrientesIgualanEnUnColegioReal) {
   EXPECT_EQ(corrida.medidas.primera_diferencia, "");
   EXPECT_GT(corrida.medidas.pasos, 1000u);
   EXPECT_EQ(corrida.resultado.resumen.colocadas, corrida.resultado.resumen.total);
+}
+
+// The review judges the result on its own: what is generated from a school without pins
+// breaks none of the rules it knows, on the made school and on two of the example ones.
+TEST(Generacion, LaRevisionNoHallaNadaEnLoGenerado) {
+  Proyecto hecha = prueba::escuela_completa();
+  hecha.horario.clear();
+  const std::vector<std::pair<const char*, Proyecto>> colegios{
+      {"made school", hecha},
+      {"pequeno", leer_colegio("pequeno.orvi")},
+      {"grande", leer_colegio("grande.orvi")}};
+  for (const auto& [que, proyecto] : colegios) {
+    const Corrida corrida = generar(proyecto, 3, 2ms, false);
+    Proyecto generado = proyecto;
+    reemplazar_clases(generado, corrida.resultado.clases);
+    EXPECT_GT(corrida.resultado.resumen.colocadas, corrida.resultado.resumen.total * 9 / 10) << que;
+    EXPECT_EQ(generado.horario.size(), corrida.resultado.resumen.colocadas) << que;
+    for (const Problema& problema : buscar_problemas(generado)) {
+      ADD_FAILURE() << que << ": " << problema.mensaje;
+    }
+  }
 }
 
 TEST(Generacion, UnaSemillaYUnRelojRepitenLaGeneracion) {
