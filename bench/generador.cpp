@@ -113,7 +113,8 @@ Corrida generar(const orvi::Proyecto& proyecto, std::uint32_t segundos, std::uin
   if (parada.joinable()) parada.join();
   Corrida corrida;
   corrida.megas = static_cast<double>(pico - base) / (1024.0 * 1024.0);
-  corrida.sobra = transcurrido - (detener_a > 0 ? std::min<double>(detener_a, segundos) : segundos);
+  const double presupuesto = std::clamp<std::uint32_t>(segundos, 3, 600);
+  corrida.sobra = transcurrido - (detener_a > 0 ? std::min(detener_a, presupuesto) : presupuesto);
   if (!resultado) {
     std::fprintf(stderr, "%s\n", resultado.error().c_str());
     std::exit(1);
@@ -186,6 +187,7 @@ int main(int argc, char** argv) {
     }
     const auto campo = [&](auto miembro) {
       std::vector<std::decay_t<decltype(corridas[0].*miembro)>> valores;
+      valores.reserve(corridas.size());
       for (const Corrida& c : corridas) valores.push_back(c.*miembro);
       return mediana(valores);
     };

@@ -124,7 +124,7 @@ Comando sincrono(std::string_view nombre, Argumento<A>... argumentos) {
 template <class F>
 struct ResultadoAsincrono;
 template <class R, class... P>
-struct ResultadoAsincrono<void (*)(Estado&, Tareas&, const Emitir&, Terminar<R>, P...)> {
+struct ResultadoAsincrono<void (*)(Estado&, Tareas&, const Emitir&, const Terminar<R>&, P...)> {
   using Tipo = R;
 };
 

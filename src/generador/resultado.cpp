@@ -59,7 +59,7 @@ ResultadoGenerador construir_resultado(const EstadoBusqueda& estado, const Proye
     clase.hora = static_cast<std::uint8_t>(datos.hora_de_franja[colocacion.franja]);
     if (colocacion.aula != ninguno) clase.aula_id = proyecto.aulas[colocacion.aula].id;
     clase.fijada = false;
-    resultado.clases.push_back(std::move(clase));
+    resultado.clases.push_back(clase);
   }
   ResumenGeneracion& resumen = resultado.resumen;
   resumen.faltan = lineas_faltantes(faltan, datos, proyecto);

@@ -95,7 +95,7 @@ Resultado<> iniciar(Estado& estado, Tareas& tareas, const Emitir& emitir,
 }  // namespace
 
 void ejecutar_generacion(Estado& estado, Tareas& tareas, const Emitir& emitir,
-                         Terminar<RespuestaGenerar> terminar, std::uint32_t segundos,
+                         const Terminar<RespuestaGenerar>& terminar, std::uint32_t segundos,
                          Generador generador) {
   // The flag stays set when it was: it belongs to the generation that is running.
   if (estado.generando.exchange(true)) {
@@ -114,9 +114,9 @@ void ejecutar_generacion(Estado& estado, Tareas& tareas, const Emitir& emitir,
 }
 
 void generar_horario(Estado& estado, Tareas& tareas, const Emitir& emitir,
-                     Terminar<RespuestaGenerar> terminar, std::uint32_t segundos) {
+                     const Terminar<RespuestaGenerar>& terminar, std::uint32_t segundos) {
   ejecutar_generacion(
-      estado, tareas, emitir, std::move(terminar), segundos,
+      estado, tareas, emitir, terminar, segundos,
       [](const Proyecto& proyecto, std::uint32_t s, const std::atomic<bool>& cancelar,
          const Informar& informar, std::uint64_t semilla) {
         return calcular_horario(proyecto, s, cancelar, informar, semilla);

@@ -37,7 +37,7 @@ inline constexpr auto forma<RespuestaGenerar> =
              obligatorio("resumen", &RespuestaGenerar::resumen));
 
 void generar_horario(Estado& estado, Tareas& tareas, const Emitir& emitir,
-                     Terminar<RespuestaGenerar> terminar, std::uint32_t segundos);
+                     const Terminar<RespuestaGenerar>& terminar, std::uint32_t segundos);
 
 // Asks a running generation to stop; it then merges and saves what it has found. Without one,
 // the flag waits for the next generation, which clears it before it starts.
@@ -56,7 +56,7 @@ using Generador = std::function<Resultado<ResultadoGenerador>(
 
 // generar_horario with the generator given.
 void ejecutar_generacion(Estado& estado, Tareas& tareas, const Emitir& emitir,
-                         Terminar<RespuestaGenerar> terminar, std::uint32_t segundos,
+                         const Terminar<RespuestaGenerar>& terminar, std::uint32_t segundos,
                          Generador generador);
 
 }  // namespace orvi

@@ -32,6 +32,9 @@ Proyecto escuela_sobrecargada() {
 TEST(Previos, AvisosDeGruposAulasYDocentes) {
   const Proyecto p = escuela_sobrecargada();
   const DatosGenerador datos = construir_datos(p);
+  const std::string por_dia =
+      "Beto Prueba tiene 20 horas asignadas pero con su máximo por día solo caben 15 en la "
+      "semana.";
   EXPECT_EQ(
       avisos_previos(datos, p),
       (std::vector<std::string>{
@@ -39,8 +42,7 @@ TEST(Previos, AvisosDeGruposAulasYDocentes) {
           "Se necesitan 40 horas en Laboratorio pero en la semana solo caben 30.",
           "Ana Prueba tiene 32 horas asignadas pero solo puede dar clase 30 horas a la semana.",
           "Beto Prueba tiene 20 horas asignadas pero solo puede dar clase 6 horas a la semana.",
-          "Beto Prueba tiene 20 horas asignadas pero con su máximo por día solo caben 15 en la "
-          "semana.",
+          por_dia,
       }));
 }
 
