@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "apoyo/temporal.hpp"
@@ -12,18 +10,10 @@ namespace orvi {
 namespace {
 
 using nlohmann::json;
-using prueba::CarpetaTemporal;
 using prueba::SinVentana;
 
-std::string contenido(const std::filesystem::path& ruta) {
-  std::ifstream archivo(ruta, std::ios::binary);
-  std::stringstream texto;
-  texto << archivo.rdbuf();
-  return texto.str();
-}
-
 // The smallest example school, opened from a copy of its file.
-std::filesystem::path abrir_copia(SinVentana& host, const CarpetaTemporal& carpeta) {
+std::filesystem::path abrir_copia(SinVentana& host, const prueba::CarpetaTemporal& carpeta) {
   const auto ruta = carpeta / "curso.orvi";
   std::filesystem::copy_file(std::filesystem::path(ORVI_COLEGIOS) / "pequeno.orvi", ruta);
   const auto abierto = host.llamar("abrir_proyecto", {{"ruta", ruta.string()}});
@@ -32,7 +22,7 @@ std::filesystem::path abrir_copia(SinVentana& host, const CarpetaTemporal& carpe
 }
 
 TEST(Generar, ElAnfitrionSigueAtendiendoYUnaParadaSeResponde) {
-  CarpetaTemporal carpeta;
+  prueba::CarpetaTemporal carpeta;
   SinVentana host({}, carpeta / "datos");
   const auto ruta = abrir_copia(host, carpeta);
 
@@ -61,24 +51,24 @@ TEST(Generar, ElAnfitrionSigueAtendiendoYUnaParadaSeResponde) {
   EXPECT_EQ(resumen["cancelado"], true);
   EXPECT_EQ(resumen["total"], 354);
   EXPECT_EQ(respuesta["proyecto"]["horario"].size(), resumen["colocadas"].get<std::size_t>());
-  EXPECT_EQ(json::parse(contenido(ruta)), respuesta["proyecto"]);
+  EXPECT_EQ(json::parse(prueba::leer_archivo(ruta)), respuesta["proyecto"]);
   EXPECT_EQ(host.terminar(), 0);
 }
 
 // The end of the input is the end of the program: a running generation is abandoned and the
 // file keeps what was last saved.
 TEST(Generar, AlTerminarLaEntradaSeAbandonaSinGuardar) {
-  CarpetaTemporal carpeta;
+  prueba::CarpetaTemporal carpeta;
   SinVentana host({}, carpeta / "datos");
   const auto ruta = abrir_copia(host, carpeta);
-  const std::string antes = contenido(ruta);
+  const std::string antes = prueba::leer_archivo(ruta);
   const int generacion = host.pedir("generar_horario", {{"segundos", 600}});
   ASSERT_TRUE(host.esperar_eventos(1));
   EXPECT_EQ(host.terminar(), 0);
   ASSERT_FALSE(host.ultimas.empty());
   EXPECT_EQ(host.ultimas.back(),
             (json{{"id", generacion}, {"error", "No hay ningún horario abierto."}}));
-  EXPECT_EQ(contenido(ruta), antes);
+  EXPECT_EQ(prueba::leer_archivo(ruta), antes);
 }
 
 }  // namespace

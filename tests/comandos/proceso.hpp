@@ -7,7 +7,9 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,14 @@
 extern char** environ;
 
 namespace orvi::prueba {
+
+// What a file holds, byte for byte.
+inline std::string leer_archivo(const std::filesystem::path& ruta) {
+  std::ifstream archivo(ruta, std::ios::binary);
+  std::stringstream texto;
+  texto << archivo.rdbuf();
+  return texto.str();
+}
 
 // The windowless host as the page's tests drive it: one message a line in, one a line out.
 class SinVentana {

@@ -11,14 +11,8 @@ namespace {
 
 using nlohmann::json;
 using prueba::CarpetaTemporal;
+using prueba::leer_archivo;
 using prueba::SinVentana;
-
-std::string leer_archivo(const std::filesystem::path& ruta) {
-  std::ifstream archivo(ruta, std::ios::binary);
-  std::stringstream texto;
-  texto << archivo.rdbuf();
-  return texto.str();
-}
 
 const json configuracion = json::parse(R"({
   "dias": ["viernes", "lunes", "martes", "lunes"],

@@ -21,8 +21,9 @@ using prueba::id_n;
 // a hall serve chemistry.
 Proyecto escuela_reglas() {
   Proyecto p = prueba::escuela_vacia();
-  p.configuracion.otras_jornadas = {{id_n(3), "Temprana", prueba::periodos(6, 7 * 60 + 30), {}},
-                                    {id_n(4), "Media", prueba::periodos(6, 7 * 60 + 50), {}}};
+  p.configuracion.otras_jornadas = {
+      {id_n(3), "Temprana", prueba::horas_seguidas(6, 7 * 60 + 30), {}},
+      {id_n(4), "Media", prueba::horas_seguidas(6, 7 * 60 + 50), {}}};
   p.aulas = {{id_n(10), {}, id_n(1), "Laboratorio", true},
              {id_n(11), {}, id_n(1), "Salón", true},
              {id_n(12), {}, id_n(1), "Aula A", false}};

@@ -20,7 +20,7 @@ bool solapa(const DatosGenerador& datos, Indice a, Indice b) {
 // a further one of 07:30-08:20, 08:40-09:30 and a period whose time does not read.
 Proyecto dos_jornadas() {
   Proyecto p = prueba::escuela_vacia();
-  p.configuracion.horas = prueba::periodos(4, 7 * 60);
+  p.configuracion.horas = prueba::horas_seguidas(4, 7 * 60);
   p.configuracion.recreos = {{2, "08:40", "09:00"}};
   p.configuracion.otras_jornadas.push_back(
       {id_n(3), "Otra", {{"07:30", "08:20"}, {"08:40", "09:30"}, {"mal", "09:40"}}, {}});

@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-#include <fmt/format.h>
-
+#include "apoyo/escuela.hpp"
 #include "generador/generador.hpp"
 #include "modelo/registros.hpp"
 
@@ -21,22 +20,6 @@ inline Uuid id_n(std::uint16_t n) {
   return id;
 }
 
-inline std::string reloj_texto(int minutos) {
-  return fmt::format("{:02}:{:02}", minutos / 60, minutos % 60);
-}
-
-// `cantidad` periods of `duracion` minutes from `desde`, with `recreo` minutes after period 3.
-inline std::vector<Hora> periodos(int cantidad, int desde, int duracion = 50, int recreo = 0) {
-  std::vector<Hora> horas;
-  int t = desde;
-  for (int h = 0; h < cantidad; ++h) {
-    if (h == 3) t += recreo;
-    horas.push_back({reloj_texto(t), reloj_texto(t + duracion)});
-    t += duracion;
-  }
-  return horas;
-}
-
 // A bare school: five days, a principal jornada of six periods from 07:00 with a break after
 // the third, one site and one area; no groups, teachers, rooms or subjects.
 inline Proyecto escuela_vacia() {
@@ -44,7 +27,7 @@ inline Proyecto escuela_vacia() {
   p.institucion.nombre = "Colegio de prueba";
   p.anio_lectivo.nombre = "2027";
   p.configuracion.dias = {Dia::lunes, Dia::martes, Dia::miercoles, Dia::jueves, Dia::viernes};
-  p.configuracion.horas = periodos(6, 7 * 60, 50, 30);
+  p.configuracion.horas = horas_seguidas(6, 7 * 60, 50, 30);
   p.configuracion.recreos = {{3, "09:30", "10:00"}};
   p.sedes = {{id_n(1), {}, "Sede"}};
   p.areas = {{id_n(2), {}, "Área"}};
@@ -82,7 +65,7 @@ inline Proyecto escuela_completa() {
   Proyecto p = escuela_vacia();
   const Uuid norte = id_n(3);
   p.configuracion.otras_jornadas.push_back(
-      {norte, "Norte", periodos(6, 7 * 60 + 25, 50, 30), {{3, "09:55", "10:25"}}});
+      {norte, "Norte", horas_seguidas(6, 7 * 60 + 25, 50, 30), {{3, "09:55", "10:25"}}});
   p.aulas = {{id_n(10), {}, id_n(1), "Laboratorio", true},
              {id_n(11), {}, id_n(1), "Salón", true},
              {id_n(12), {}, id_n(1), "Aula A", false},

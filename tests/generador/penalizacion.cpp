@@ -30,7 +30,7 @@ struct Caso {
 Proyecto escuela(std::uint8_t horas_a, bool dobles, std::vector<Hora> otra) {
   Proyecto p = prueba::escuela_vacia();
   p.configuracion.recreos.clear();
-  p.configuracion.horas = prueba::periodos(6, 7 * 60);
+  p.configuracion.horas = prueba::horas_seguidas(6, 7 * 60);
   p.configuracion.otras_jornadas = {{id_n(3), "Otra", std::move(otra), {}}};
   p.grupos = {prueba::grupo(20, "A"), prueba::grupo(21, "O", {}, id_n(3))};
   p.asignaturas = {prueba::asignatura(30, "Matemáticas")};
@@ -41,13 +41,13 @@ Proyecto escuela(std::uint8_t horas_a, bool dobles, std::vector<Hora> otra) {
 }
 
 TEST(Penalizacion, SinLeccionesNadaCuesta) {
-  Caso caso(escuela(4, true, prueba::periodos(6, 8 * 60 + 10)));
+  Caso caso(escuela(4, true, prueba::horas_seguidas(6, 8 * 60 + 10)));
   EXPECT_EQ(penalizacion(caso.estado), 0u);
   EXPECT_EQ(contar_huecos_docentes(caso.estado), 0u);
 }
 
 TEST(Penalizacion, HuecosDeDocentesYGrupos) {
-  Caso caso(escuela(4, true, prueba::periodos(6, 8 * 60 + 10)));
+  Caso caso(escuela(4, true, prueba::horas_seguidas(6, 8 * 60 + 10)));
   caso.poner(0, 0, 0, 0);
   caso.poner(0, 0, 0, 3);
   EXPECT_EQ(contar_huecos_docentes(caso.estado), 2u);
@@ -63,7 +63,7 @@ TEST(Penalizacion, HuecosEntreJornadas) {
   // 07:00-07:50, then the other jornada's 09:30: (570 - 470) / 50 = 2 idle periods; starting
   // at 08:10 instead, (490 - 470) / 50 = 0.
   for (const auto& [inicio, huecos] : {std::pair{9 * 60 + 30, 2u}, std::pair{8 * 60 + 10, 0u}}) {
-    Caso caso(escuela(2, false, prueba::periodos(3, inicio)));
+    Caso caso(escuela(2, false, prueba::horas_seguidas(3, inicio)));
     caso.poner(0, 0, 1, 0);
     caso.poner(1, 1, 1, 0);
     EXPECT_EQ(contar_huecos_docentes(caso.estado), huecos) << inicio;
@@ -86,7 +86,7 @@ TEST(Penalizacion, DiasSeguidosYExcesoDiario) {
       {3, true, {0, 0, 0}, 0, 1},
   };
   for (const Fila& fila : filas) {
-    Caso caso(escuela(fila.horas, fila.dobles, prueba::periodos(6, 13 * 60)));
+    Caso caso(escuela(fila.horas, fila.dobles, prueba::horas_seguidas(6, 13 * 60)));
     Indice hora = 0;
     for (const Indice d : fila.dias) caso.poner(0, 0, d, hora++);
     const CostoCorriente terminos = terminos_penalizacion(caso.estado);
@@ -99,7 +99,7 @@ TEST(Penalizacion, DiasSeguidosYExcesoDiario) {
 // Bad times can put a later period of one jornada before an earlier one in a day's time
 // order; the gap between them is none, not a count that wraps round.
 TEST(Penalizacion, HorasIlegiblesNoDanHuecosNegativos) {
-  Proyecto p = escuela(2, false, prueba::periodos(6, 13 * 60));
+  Proyecto p = escuela(2, false, prueba::horas_seguidas(6, 13 * 60));
   p.configuracion.horas[3] = {"??", "08:00"};
   Caso caso(p);
   caso.poner(0, 0, 0, 3);
