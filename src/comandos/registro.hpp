@@ -121,6 +121,7 @@ Comando sincrono(std::string_view nombre, Argumento<A>... argumentos) {
       }};
 }
 
+// The result of a command that answers later, read off the Terminar it takes.
 template <class F>
 struct ResultadoAsincrono;
 template <class R, class... P>
@@ -145,13 +146,12 @@ Comando asincrono(std::string_view nombre, Argumento<A>... argumentos) {
                                                                 std::string datos) {
           anfitrion.emitir(evento, std::move(datos));
         };
-        Terminar<R> terminar = [responder](Resultado<R> resultado) {
+        const Terminar<R> terminar = [responder](Resultado<R> resultado) {
           responder(respuesta_de(std::move(resultado)));
         };
         std::apply(
             [&](auto&&... a) {
-              funcion(contexto.estado, contexto.tareas, emitir, std::move(terminar),
-                      std::move(a)...);
+              funcion(contexto.estado, contexto.tareas, emitir, terminar, std::move(a)...);
             },
             std::move(*leidos));
       }};
