@@ -50,8 +50,8 @@ void candidatos(const EstadoBusqueda& estado, Indice leccion, Azar& azar,
   const Indice jornada = datos.unidades[u].jornada;
   const Indice primera = datos.jornadas[jornada].primera_franja;
   for (Indice s = primera; s < primera + datos.franjas_de_jornada(jornada); ++s) {
-    if (const auto colocacion = evaluar_franja(estado, leccion, s)) {
-      lista.push_back({puntuar_franja(estado, u, s, azar.siguiente()), *colocacion});
+    if (const Colocacion colocacion = evaluar_franja(estado, leccion, s); colocacion.colocada()) {
+      lista.push_back({puntuar_franja(estado, u, s, azar.siguiente()), colocacion});
     }
   }
   ordenar_candidatos(lista);

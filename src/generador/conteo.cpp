@@ -36,7 +36,7 @@ std::uint32_t ConteoFactible::contar_dia(const EstadoBusqueda& estado, Indice u,
   const Indice base = jornada.primera_franja + d * jornada.num_horas;
   std::uint32_t cuenta = 0;
   for (Indice s = base; s < base + jornada.num_horas; ++s) {
-    if (evaluar_franja(estado, leccion, s)) ++cuenta;
+    if (evaluar_franja(estado, leccion, s).colocada()) ++cuenta;
   }
   return cuenta;
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <optional>
 #include <span>
 
 #include "generador/busqueda.hpp"
@@ -65,7 +64,9 @@ class Lectura {
     return !libre(celda) && estado_.datos.unidad_de_leccion[celda] == u;
   }
 
-  std::optional<Colocacion> evaluar(Indice leccion, Indice s) const {
+  // A refusal is a Colocacion that is not placed: returned in registers, where an optional
+  // would make every refusal wait on a store to the stack.
+  Colocacion evaluar(Indice leccion, Indice s) const {
     const auto& datos = estado_.datos;
     const Indice u = datos.unidad_de_leccion[leccion];
     const Unidad& unidad = datos.unidades[u];
@@ -115,17 +116,15 @@ class Lectura {
   std::span<const Indice> ausentes_;
 };
 
-// The placement the lesson would get at the slot, or nothing when it may not go there.
-inline std::optional<Colocacion> evaluar_franja(const EstadoBusqueda& estado, Indice leccion,
-                                                Indice franja) {
+// The placement the lesson would get at the slot; not placed when it may not go there.
+inline Colocacion evaluar_franja(const EstadoBusqueda& estado, Indice leccion, Indice franja) {
   return Lectura<false>(estado, {}).evaluar(leccion, franja);
 }
 
 // The same answer for the state in which the `ausentes` lessons were taken out first, without
 // taking them out: a move is refused before it touches the grids.
-inline std::optional<Colocacion> evaluar_franja_sin(const EstadoBusqueda& estado, Indice leccion,
-                                                    Indice franja,
-                                                    std::span<const Indice> ausentes) {
+inline Colocacion evaluar_franja_sin(const EstadoBusqueda& estado, Indice leccion, Indice franja,
+                                     std::span<const Indice> ausentes) {
   return Lectura<true>(estado, ausentes).evaluar(leccion, franja);
 }
 

@@ -53,8 +53,8 @@ class Movimientos {
         desalojadas_.push_back(celda);
       }
     }
-    const auto colocacion = evaluar_franja_sin(estado_, leccion, s, desalojadas_);
-    if (!colocacion) {
+    const Colocacion colocacion = evaluar_franja_sin(estado_, leccion, s, desalojadas_);
+    if (!colocacion.colocada()) {
       if (seguimiento_.medidas.comprobar && insertar_en_grillas(leccion, s, {})) {
         anotar_diferencia(seguimiento_, "annealing: an insertion was refused that could be made");
         deshacer_cambios(estado_, registro);
@@ -84,9 +84,10 @@ class Movimientos {
     // second ignores the first lesson's new place, which can only make it more permissive.
     const Indice ambas[] = {leccion, otra};
     const std::span<const Indice> ausentes(ambas, otra == ninguno ? 1 : 2);
-    const auto nueva = evaluar_franja_sin(estado_, leccion, destino, ausentes);
+    const Colocacion nueva = evaluar_franja_sin(estado_, leccion, destino, ausentes);
     const bool posible =
-        nueva && (otra == ninguno || evaluar_franja_sin(estado_, otra, origen, ausentes));
+        nueva.colocada() &&
+        (otra == ninguno || evaluar_franja_sin(estado_, otra, origen, ausentes).colocada());
     if (!posible) {
       if (seguimiento_.medidas.comprobar && mover_en_grillas(leccion, destino, otra, {})) {
         anotar_diferencia(seguimiento_, "annealing: a move was refused that could be made");
@@ -102,10 +103,10 @@ class Movimientos {
     return static_cast<Indice>(estado_.datos.num_fijadas + posicion);
   }
 
-  std::optional<Colocacion> real(std::optional<Colocacion> prevista, Indice leccion, Indice s) {
-    if (!prevista || seguimiento_.medidas.comprobar) {
-      const auto colocacion = evaluar_franja(estado_, leccion, s);
-      if (prevista && colocacion != prevista) {
+  Colocacion real(Colocacion prevista, Indice leccion, Indice s) {
+    if (!prevista.colocada() || seguimiento_.medidas.comprobar) {
+      const Colocacion colocacion = evaluar_franja(estado_, leccion, s);
+      if (prevista.colocada() && colocacion != prevista) {
         anotar_diferencia(seguimiento_, "annealing: the quick test foresaw another placement");
       }
       return colocacion;
@@ -120,36 +121,35 @@ class Movimientos {
 
   // `prevista`: the placement the quick test found for the state after the evictions, which
   // is exact; without it (and in checks) the lesson is tested again on the real state.
-  bool insertar_en_grillas(Indice leccion, Indice s, std::optional<Colocacion> prevista) {
+  bool insertar_en_grillas(Indice leccion, Indice s, Colocacion prevista) {
     for (const Indice desalojada : desalojadas_) sacar(desalojada);
-    const auto colocacion = real(prevista, leccion, s);
-    if (!colocacion) {
+    const Colocacion colocacion = real(prevista, leccion, s);
+    if (!colocacion.colocada()) {
       deshacer_cambios(estado_, registro);
       return false;
     }
-    poner_leccion(estado_, leccion, *colocacion);
+    poner_leccion(estado_, leccion, colocacion);
     registro.push_back({leccion, {}});
     return true;
   }
 
-  bool mover_en_grillas(Indice leccion, Indice destino, Indice otra,
-                        std::optional<Colocacion> prevista) {
+  bool mover_en_grillas(Indice leccion, Indice destino, Indice otra, Colocacion prevista) {
     const Indice origen = estado_.colocaciones[leccion].franja;
     sacar(leccion);
     if (otra != ninguno) sacar(otra);
-    const auto nueva = real(prevista, leccion, destino);
-    if (!nueva) {
+    const Colocacion nueva = real(prevista, leccion, destino);
+    if (!nueva.colocada()) {
       deshacer_cambios(estado_, registro);
       return false;
     }
-    poner_leccion(estado_, leccion, *nueva);
+    poner_leccion(estado_, leccion, nueva);
     if (otra == ninguno) return true;
-    const auto cambiada = evaluar_franja(estado_, otra, origen);
-    if (!cambiada) {
+    const Colocacion cambiada = evaluar_franja(estado_, otra, origen);
+    if (!cambiada.colocada()) {
       deshacer_cambios(estado_, registro);
       return false;
     }
-    poner_leccion(estado_, otra, *cambiada);
+    poner_leccion(estado_, otra, cambiada);
     return true;
   }
 

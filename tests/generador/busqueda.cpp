@@ -58,12 +58,12 @@ class Reglas : public ::testing::Test {
   }
   Colocacion poner(Indice u, Indice s) {
     const Indice l = leccion(u);
-    const auto colocacion = evaluar_franja(estado, l, s);
-    EXPECT_TRUE(colocacion);
-    poner_leccion(estado, l, *colocacion);
-    return *colocacion;
+    const Colocacion colocacion = evaluar_franja(estado, l, s);
+    EXPECT_TRUE(colocacion.colocada());
+    poner_leccion(estado, l, colocacion);
+    return colocacion;
   }
-  bool cabe(Indice u, Indice s) const { return evaluar_franja(estado, leccion(u), s).has_value(); }
+  bool cabe(Indice u, Indice s) const { return evaluar_franja(estado, leccion(u), s).colocada(); }
 
   DatosGenerador datos;
   EstadoBusqueda estado;
@@ -96,8 +96,8 @@ TEST_F(Reglas, HorasDoblesYRecreos) {
   EstadoBusqueda otro(otros);
   const Indice primera = otros.num_fijadas + 4 + 2 + 2 + 2 + 2;  // unit 5's first lesson
   ASSERT_EQ(otros.lecciones[primera].unidad, 5u);
-  poner_leccion(otro, primera, *evaluar_franja(otro, primera, 2));
-  EXPECT_FALSE(evaluar_franja(otro, primera + 1, 3));
+  poner_leccion(otro, primera, evaluar_franja(otro, primera, 2));
+  EXPECT_FALSE(evaluar_franja(otro, primera + 1, 3).colocada());
 }
 
 TEST_F(Reglas, EleccionDeAula) {
