@@ -30,9 +30,9 @@ void emitir_progreso(const Emitir& emitir, const Progreso& progreso) {
   }
 }
 
-// Steps 11 to 14: the generated classes, cleaned against the project open now, replace its
-// class list, and the project is saved. Nothing is merged into a project other than the one the
-// generation copied.
+// The end of a generation: the generated classes, cleaned against the project open now,
+// replace its class list, and the project is saved. Nothing is merged into a project other than
+// the one the generation copied.
 Resultado<RespuestaGenerar> fusionar(Estado& estado, const std::filesystem::path& ruta,
                                      ResultadoGenerador resultado) {
   auto proyecto = modificar_si_abierto(
@@ -45,8 +45,8 @@ Resultado<RespuestaGenerar> fusionar(Estado& estado, const std::filesystem::path
   return RespuestaGenerar{std::move(*proyecto), std::move(resultado.resumen)};
 }
 
-// Steps 3 to 7: copy the open project, clear the stop flag, take the seed and start the task.
-// Any failure here is answered by the caller, which also clears the busy flag.
+// The start of a generation: copy the open project, clear the stop flag, take the seed and
+// start the task. Any failure here is answered by the caller, which also clears the busy flag.
 Resultado<> iniciar(Estado& estado, Tareas& tareas, const Emitir& emitir,
                     const Terminar<RespuestaGenerar>& terminar, std::uint32_t segundos,
                     Generador generador) {
