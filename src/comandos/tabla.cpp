@@ -7,6 +7,8 @@
 
 #include "comandos/comandos.hpp"
 #include "comandos/registro.hpp"
+#include "exportar/comandos.hpp"
+#include "exportar/opciones.hpp"
 #include "generador/trabajo.hpp"
 #include "horario/colocacion.hpp"
 #include "horario/reemplazo.hpp"
@@ -56,6 +58,8 @@ const std::vector<Comando>& tabla() {
       sincrono<reemplazar_horario>("reemplazar_horario", arg<std::vector<Clase>>("horario")),
       asincrono<generar_horario>("generar_horario", arg<std::uint32_t>("segundos")),
       sincrono<detener_generacion>("detener_generacion"),
+      sincrono<exportar_pdf>("exportar_pdf", arg<Ruta>("ruta"), arg<Opciones>("opciones")),
+      sincrono<exportar_excel>("exportar_excel", arg<Ruta>("ruta"), arg<Opciones>("opciones")),
   };
   return comandos;
 }

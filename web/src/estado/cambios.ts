@@ -1,0 +1,161 @@
+// Every change of the project made from the page passes through these functions: they send
+// the command, put its reply into `sesion`, record the undo entry and show the notice.
+
+import { api } from '../api/api';
+import { textoDeFallo } from '../api/puente';
+import type { Elemento, Id, Proyecto, ResultadoCarga, TipoElemento } from '../api/tipos';
+import { indices } from '../reglas/indices';
+import { nombreDocente, nombreGrupo } from '../reglas/nombres';
+import { mostrarAviso } from './avisos.svelte';
+import { copiaProfunda } from './copia.svelte';
+import { preguntar } from './escritorio';
+import { anotarCambio, historial, type EntradaHistorial } from './historial.svelte';
+import { copiaDelProyecto, recibirProyecto, sesion } from './sesion.svelte';
+
+/** A function that calls one `api` method and returns its pending reply. */
+export type Accion<T> = () => Promise<T>;
+
+export type Respuesta<T> = { ok: true; valor: T } | { ok: false };
+
+/**
+ * Awaits a command. A failure shows the back end's text as an error notice. A reply that arrives
+ * after another project was entered (or this one closed) belongs to the project of the request
+ * and is dropped, so it can never overwrite or enter the history of the project now open.
+ */
+export async function esperarRespuesta<T>(accion: Accion<T>): Promise<Respuesta<T>> {
+  const visita = sesion.visita;
+  try {
+    const valor = await accion();
+    return sesion.visita === visita ? { ok: true, valor } : { ok: false };
+  } catch (fallo) {
+    mostrarAviso(textoDeFallo(fallo), 'error');
+    return { ok: false };
+  }
+}
+
+export async function ejecutarCambio(accion: Accion<Proyecto>, textoExito?: string): Promise<boolean> {
+  const respuesta = await esperarRespuesta(accion);
+  if (!respuesta.ok) return false;
+  recibirProyecto(respuesta.valor);
+  if (textoExito) mostrarAviso(textoExito);
+  return true;
+}
+
+export async function cambiarConDeshacer(
+  accion: Accion<Proyecto>,
+  descripcion: string,
+  textoExito?: string,
+): Promise<boolean> {
+  const antes = copiaDelProyecto();
+  const hecho = await ejecutarCambio(accion, textoExito);
+  if (hecho && antes) anotarCambio(antes, descripcion);
+  return hecho;
+}
+
+/** For the loads whose reply is a `ResultadoCarga`; their callers show the success notice. */
+export async function cambiarConResumen(
+  accion: Accion<ResultadoCarga>,
+  descripcion: string,
+): Promise<ResultadoCarga | null> {
+  const antes = copiaDelProyecto();
+  const respuesta = await esperarRespuesta(accion);
+  if (!respuesta.ok) return null;
+  recibirProyecto(respuesta.valor.proyecto);
+  if (antes) anotarCambio(antes, descripcion);
+  return respuesta.valor;
+}
+
+export function cambiarHorario(accion: Accion<Proyecto>, textoExito?: string): Promise<boolean> {
+  const descripcion = textoExito ? textoExito.toLowerCase() : 'un cambio del horario';
+  return cambiarConDeshacer(accion, descripcion, textoExito);
+}
+
+export const ARTICULOS: Record<TipoElemento, string> = {
+  sede: 'la sede',
+  area: 'el área',
+  asignatura: 'la asignatura',
+  grupo: 'el grupo',
+  docente: 'el docente',
+  aula: 'el aula',
+  asignacion: 'la asignación',
+};
+
+export const LISTA_POR_TIPO = {
+  sede: 'sedes',
+  area: 'areas',
+  asignatura: 'asignaturas',
+  grupo: 'grupos',
+  docente: 'docentes',
+  aula: 'aulas',
+  asignacion: 'asignaciones',
+} as const satisfies Record<TipoElemento, keyof Proyecto>;
+
+/** The name by which descriptions and questions call an element. */
+export function nombreDeElemento(elemento: Elemento): string {
+  switch (elemento.tipo) {
+    case 'docente':
+      return nombreDocente(elemento.datos);
+    case 'grupo':
+      return nombreGrupo(elemento.datos);
+    case 'asignacion': {
+      const proyecto = sesion.abierto?.proyecto;
+      const mapas = proyecto ? indices(proyecto) : null;
+      const asignatura = mapas?.asignaturas.get(elemento.datos.asignatura_id)?.nombre ?? '';
+      const grupo = mapas?.grupos.get(elemento.datos.grupo_id);
+      return (grupo ? `${asignatura} de ${nombreGrupo(grupo)}` : asignatura).trim();
+    }
+    default:
+      return elemento.datos.nombre ?? '';
+  }
+}
+
+export function guardarConDeshacer(elemento: Elemento): Promise<boolean> {
+  const copia = copiaProfunda(elemento);
+  const lista: readonly { id: Id }[] = sesion.abierto?.proyecto[LISTA_POR_TIPO[copia.tipo]] ?? [];
+  const existe = lista.some((otro) => otro.id === copia.datos.id);
+  const descripcion = `${existe ? 'cambios en' : 'crear'} ${ARTICULOS[copia.tipo]} «${nombreDeElemento(copia)}»`;
+  return cambiarConDeshacer(() => api.guardarElemento(copia), descripcion, 'Guardado');
+}
+
+export async function borrarConConfirmacion(tipo: TipoElemento, id: Id, nombre: string): Promise<boolean> {
+  const borrar = await preguntar({
+    titulo: 'Borrar',
+    mensaje: `¿Seguro que quieres borrar «${nombre}»?\n\nSi te equivocas, puedes deshacerlo con Ctrl+Z.`,
+    tipo: 'advertencia',
+    si: 'Sí, borrar',
+    no: 'No',
+  });
+  if (!borrar) return false;
+  return cambiarConDeshacer(
+    () => api.eliminarElemento(tipo, id),
+    `borrar ${ARTICULOS[tipo]} «${nombre}»`,
+    `«${nombre}» se borró. Puedes deshacerlo con Ctrl+Z.`,
+  );
+}
+
+type Lista = 'atras' | 'adelante';
+
+/** Undo and redo are mirrors: take the newest entry of one list, restore it, move it to the other. */
+async function volver(desde: Lista, hacia: Lista, aviso: string): Promise<void> {
+  const entrada: EntradaHistorial | undefined = historial[desde].at(-1);
+  if (!entrada) return;
+  historial[desde] = historial[desde].slice(0, -1);
+  const visita = sesion.visita;
+  const actual = copiaDelProyecto();
+  const hecho = await ejecutarCambio(
+    () => api.restaurarProyecto(entrada.proyecto),
+    `${aviso}: ${entrada.que}`,
+  );
+  // Entering another project meanwhile emptied both lists; this entry belongs to neither.
+  if (sesion.visita !== visita) return;
+  if (hecho && actual) historial[hacia] = [...historial[hacia], { proyecto: actual, que: entrada.que }];
+  else if (!hecho) historial[desde] = [...historial[desde], entrada];
+}
+
+export function deshacerCambio(): Promise<void> {
+  return volver('atras', 'adelante', 'Se deshizo');
+}
+
+export function rehacerCambio(): Promise<void> {
+  return volver('adelante', 'atras', 'Se rehízo');
+}

@@ -1,0 +1,250 @@
+import { beforeEach, describe, expect, it } from 'vitest';
+import { api } from '../api/api';
+import type { Proyecto } from '../api/tipos';
+import { diferido, instalarAnfitrion, type AnfitrionDePrueba } from '../pruebas/anfitrion';
+import { asignacion, docente, proyecto } from '../pruebas/proyecto';
+import { avisoActual } from './avisos.svelte';
+import {
+  borrarConConfirmacion,
+  cambiarConDeshacer,
+  cambiarHorario,
+  deshacerCambio,
+  guardarConDeshacer,
+  rehacerCambio,
+} from './cambios';
+import { estadoGeneracion, iniciarGeneracion } from './generacion.svelte';
+import { LIMITE_HISTORIAL, historial, queDeshacer, queRehacer } from './historial.svelte';
+import { entrarAlProyecto, sesion } from './sesion.svelte';
+
+let anfitrion: AnfitrionDePrueba;
+/** The project the fake back end holds; every change command replies it, renamed. */
+let guardado: Proyecto;
+
+function nombrado(nombre: string): Proyecto {
+  return proyecto({ institucion: { tamsa_id: null, nombre } });
+}
+
+beforeEach(() => {
+  anfitrion = instalarAnfitrion();
+  guardado = nombrado('v0');
+  anfitrion.responder('restaurar_proyecto', ({ proyecto }) => (guardado = proyecto as Proyecto));
+  anfitrion.responder('guardar_elemento', () => guardado);
+  anfitrion.responder('eliminar_elemento', () => guardado);
+  entrarAlProyecto({ ruta: '/tmp/a.orvi', proyecto: guardado });
+});
+
+/** One successful change that renames the school. */
+function cambio(nombre: string) {
+  return cambiarConDeshacer(async () => (guardado = nombrado(nombre)), `poner ${nombre}`);
+}
+
+const nombreActual = () => sesion.abierto?.proyecto.institucion.nombre;
+
+describe('the undo history', () => {
+  it('keeps the last 60 changes, and undoes each back to the first kept', async () => {
+    for (let n = 1; n <= 61; n++) await cambio(`v${n}`);
+    expect(historial.atras).toHaveLength(LIMITE_HISTORIAL);
+    expect(historial.atras[0]?.que).toBe('poner v2');
+    for (let n = 0; n < 60; n++) await deshacerCambio();
+    expect(nombreActual()).toBe('v1');
+    expect(historial.atras).toHaveLength(0);
+    expect(historial.adelante).toHaveLength(60);
+    const llamadas = anfitrion.llamadas.length;
+    await deshacerCambio();
+    expect(anfitrion.llamadas).toHaveLength(llamadas);
+  });
+
+  it('redoes what was undone, and a new change empties the redo list', async () => {
+    await cambio('v1');
+    await cambio('v2');
+    await deshacerCambio();
+    expect(nombreActual()).toBe('v1');
+    expect(avisoActual.texto).toBe('Se deshizo: poner v2');
+    expect(queRehacer()).toBe('poner v2');
+    await rehacerCambio();
+    expect(nombreActual()).toBe('v2');
+    expect(avisoActual.texto).toBe('Se rehízo: poner v2');
+    await deshacerCambio();
+    await cambio('v3');
+    expect(historial.adelante).toHaveLength(0);
+    expect(queDeshacer()).toBe('poner v3');
+  });
+
+  it('keeps both lists when the back end refuses the restored project', async () => {
+    await cambio('v1');
+    anfitrion.responder('restaurar_proyecto', () => {
+      throw new Error('No se pudo guardar el archivo: disco lleno');
+    });
+    await deshacerCambio();
+    expect(avisoActual).toMatchObject({ tipo: 'error', texto: 'No se pudo guardar el archivo: disco lleno' });
+    expect(historial.atras.map((entrada) => entrada.que)).toEqual(['poner v1']);
+    expect(historial.adelante).toHaveLength(0);
+    expect(nombreActual()).toBe('v1');
+  });
+
+  it('records nothing for a failed change and shows its text', async () => {
+    await cambiarConDeshacer(() => Promise.reject(new Error('Falta escribir el nombre de la sede.')), 'x');
+    expect(historial.atras).toHaveLength(0);
+    expect(avisoActual).toMatchObject({ tipo: 'error', texto: 'Falta escribir el nombre de la sede.' });
+  });
+
+  it('entries are copies that later changes never alter', async () => {
+    await cambio('v1');
+    const entrada = historial.atras[0];
+    await cambio('v2');
+    expect(entrada?.proyecto.institucion.nombre).toBe('v0');
+    // Nothing in the page can change a project in place, the open one included.
+    const abierto = sesion.abierto?.proyecto as Proyecto;
+    expect(() => abierto.grupos.push(abierto.grupos[0] as never)).toThrow(TypeError);
+    expect(() => {
+      (entrada as { proyecto: Proyecto }).proyecto.institucion.nombre = 'otro';
+    }).toThrow(TypeError);
+  });
+});
+
+describe('descriptions of element changes', () => {
+  it('says "crear" for a new teacher and "cambios en" once it exists', async () => {
+    const ana = docente('d1', 'Ana María', 'Ruiz');
+    await guardarConDeshacer({ tipo: 'docente', datos: ana });
+    expect(queDeshacer()).toBe('crear el docente «Ana María Ruiz»');
+    expect(avisoActual.texto).toBe('Guardado');
+    guardado = proyecto({ docentes: [ana] });
+    sesion.abierto = { ruta: '/tmp/a.orvi', proyecto: guardado };
+    await guardarConDeshacer({ tipo: 'docente', datos: ana });
+    expect(queDeshacer()).toBe('cambios en el docente «Ana María Ruiz»');
+  });
+
+  it('names an assignment by its subject alone when its group is gone', async () => {
+    sesion.abierto = {
+      ruta: '/tmp/a.orvi',
+      proyecto: proyecto({
+        asignaturas: [
+          {
+            id: 'mat',
+            tamsa_id: null,
+            area_id: null,
+            nombre: 'Matemáticas',
+            abreviatura: 'MAT',
+            color: '#f4a259',
+            aulas_especiales: [],
+            preferencia: 'ninguna',
+          },
+        ],
+      }),
+    };
+    await guardarConDeshacer({ tipo: 'asignacion', datos: asignacion('a1', { grupo_id: 'no-existe' }) });
+    expect(queDeshacer()).toBe('crear la asignación «Matemáticas»');
+  });
+
+  it('deletes only after the question is answered yes', async () => {
+    anfitrion.respuestaPregunta = false;
+    expect(await borrarConConfirmacion('grupo', 'g1', '6º A')).toBe(false);
+    expect(anfitrion.llamadas.some((llamada) => llamada.comando === 'eliminar_elemento')).toBe(false);
+    anfitrion.respuestaPregunta = true;
+    expect(await borrarConConfirmacion('grupo', 'g1', '6º A')).toBe(true);
+    expect(queDeshacer()).toBe('borrar el grupo «6º A»');
+    expect(avisoActual.texto).toBe('«6º A» se borró. Puedes deshacerlo con Ctrl+Z.');
+  });
+
+  it('describes timetable edits by their notice, or as a change of the timetable', async () => {
+    await cambiarHorario(async () => guardado, 'Clase quitada del horario');
+    expect(queDeshacer()).toBe('clase quitada del horario');
+    await cambiarHorario(async () => guardado);
+    expect(queDeshacer()).toBe('un cambio del horario');
+  });
+});
+
+describe('replies that belong to another project', () => {
+  it('drops a change whose reply arrives after another project was entered', async () => {
+    const respuesta = diferido<Proyecto>();
+    const pendiente = cambiarConDeshacer(() => respuesta.promesa, 'cambio en A');
+    entrarAlProyecto({ ruta: '/tmp/b.orvi', proyecto: nombrado('B') });
+    respuesta.resolver(nombrado('A cambiado'));
+    expect(await pendiente).toBe(false);
+    expect(nombreActual()).toBe('B');
+    expect(historial.atras).toHaveLength(0);
+  });
+
+  it('keeps a generation summary, reply and undo entry to the project it started on', async () => {
+    const respuesta = diferido<unknown>();
+    anfitrion.responder('generar_horario', () => respuesta.promesa);
+    const generando = iniciarGeneracion(15);
+    expect(estadoGeneracion.activa).toBe(true);
+    entrarAlProyecto({ ruta: '/tmp/b.orvi', proyecto: nombrado('B') });
+    respuesta.resolver({
+      proyecto: nombrado('A generado'),
+      resumen: {
+        colocadas: 1,
+        total: 1,
+        faltan: [],
+        avisos: [],
+        puntaje: 0,
+        huecos_docentes: 0,
+        cancelado: false,
+      },
+    });
+    await generando;
+    expect(estadoGeneracion.activa).toBe(false);
+    expect(estadoGeneracion.resumen).toBeNull();
+    expect(nombreActual()).toBe('B');
+    expect(historial.atras).toHaveLength(0);
+  });
+
+  it('records a generation on its own project, and hides its summary once another is entered', async () => {
+    anfitrion.responder('generar_horario', () => ({
+      proyecto: nombrado('generado'),
+      resumen: {
+        colocadas: 3,
+        total: 4,
+        faltan: ['x'],
+        avisos: [],
+        puntaje: 0,
+        huecos_docentes: 0,
+        cancelado: true,
+      },
+    }));
+    await iniciarGeneracion(45);
+    expect(nombreActual()).toBe('generado');
+    expect(queDeshacer()).toBe('generar el horario');
+    expect(estadoGeneracion.resumen?.colocadas).toBe(3);
+    entrarAlProyecto({ ruta: '/tmp/b.orvi', proyecto: nombrado('B') });
+    expect(estadoGeneracion.resumen).toBeNull();
+  });
+
+  it('starts one generation however often it is asked while one runs', async () => {
+    const respuesta = diferido<unknown>();
+    anfitrion.responder('generar_horario', () => respuesta.promesa);
+    const primera = iniciarGeneracion(45);
+    await iniciarGeneracion(45);
+    respuesta.rechazar(new Error('Ya se está generando un horario.'));
+    await primera;
+    expect(anfitrion.llamadas.filter((llamada) => llamada.comando === 'generar_horario')).toHaveLength(1);
+    expect(avisoActual.texto).toBe('Ya se está generando un horario.');
+  });
+
+  it('keeps progress only while its generation is pending', async () => {
+    const { escucharProgreso } = await import('./generacion.svelte');
+    escucharProgreso();
+    const progreso = { fase: 'Colocando', porcentaje: 40, colocadas: 4, total: 10 };
+    anfitrion.emitir('progreso-generador', progreso);
+    expect(estadoGeneracion.progreso).toBeNull();
+    const respuesta = diferido<unknown>();
+    anfitrion.responder('generar_horario', () => respuesta.promesa);
+    const generando = iniciarGeneracion(15);
+    anfitrion.emitir('progreso-generador', progreso);
+    expect(estadoGeneracion.progreso).toEqual(progreso);
+    respuesta.rechazar(new Error('Error interno.'));
+    await generando;
+  });
+});
+
+describe('the command object', () => {
+  it('sends a move without a partner as null', async () => {
+    anfitrion.responder('mover_clase', () => guardado);
+    await api.moverClase('c1', 'lunes', 2);
+    expect(anfitrion.llamadas.at(-1)).toEqual({
+      comando: 'mover_clase',
+      argumentos: { id: 'c1', dia: 'lunes', hora: 2, intercambiar_con: null },
+    });
+  });
+});

@@ -1,0 +1,72 @@
+import type { Asignacion, Grupo, Id, Proyecto } from '../../api/tipos';
+import { horasDelGrupo, incluyeGrupo, nombresDeGrupos } from '../../reglas/asignaciones';
+import { indices } from '../../reglas/indices';
+import { ID_NULO, nuevoId } from '../../reglas/ids';
+import { franjasPorSemana, jornadaDelGrupo } from '../../reglas/jornadas';
+import { nombreGrupo } from '../../reglas/nombres';
+import { ordenarPor } from '../../reglas/textos';
+
+/** A new assignment for the group shown; subject and teacher are not chosen yet. */
+export function nuevaAsignacion(proyecto: Proyecto, grupoId: Id): Asignacion {
+  return {
+    id: nuevoId(),
+    tamsa_id: null,
+    asignatura_id: '',
+    grupo_id: grupoId,
+    docente_id: '',
+    intensidad_horaria: 2,
+    max_horas_dia: Math.min(2, jornadaDelGrupo(proyecto, grupoId).horas.length),
+    horas_dobles: false,
+    grupos_extra: [],
+    docentes_extra: [],
+  };
+}
+
+/**
+ * The record as it is sent: a subject or teacher not chosen goes as the nil id, so that the
+ * back end answers with its own sentence ("Elige una asignatura.").
+ */
+export function asignacionParaGuardar(asignacion: Asignacion): Asignacion {
+  return {
+    ...asignacion,
+    asignatura_id: asignacion.asignatura_id || ID_NULO,
+    docente_id: asignacion.docente_id || ID_NULO,
+  };
+}
+
+export interface HorasDeGrupo {
+  asignadas: number;
+  disponibles: number;
+}
+
+export function horasDeGrupo(proyecto: Proyecto, grupo: Grupo): HorasDeGrupo {
+  return {
+    asignadas: horasDelGrupo(proyecto, grupo.id),
+    disponibles: franjasPorSemana(proyecto.configuracion, grupo.jornada_id),
+  };
+}
+
+/** The assignments a group takes part in, sorted by subject name. */
+export function asignacionesDelGrupo(proyecto: Proyecto, grupoId: Id): Asignacion[] {
+  const { asignaturas } = indices(proyecto);
+  return ordenarPor(
+    proyecto.asignaciones.filter((asignacion) => incluyeGrupo(asignacion, grupoId)),
+    (asignacion) => asignaturas.get(asignacion.asignatura_id)?.nombre ?? '',
+  );
+}
+
+/** The other groups of a shared class, as seen from one of its groups. */
+export function juntoCon(proyecto: Proyecto, asignacion: Asignacion, grupo: Grupo): string {
+  const propio = nombreGrupo(grupo);
+  return nombresDeGrupos(proyecto, asignacion)
+    .split(' + ')
+    .filter((nombre) => nombre !== propio)
+    .join(', ');
+}
+
+/** The groups that may share a class with the record's group: the others of the same jornada. */
+export function gruposParaCompartir(grupos: readonly Grupo[], asignacion: Asignacion): Grupo[] {
+  const propio = grupos.find((grupo) => grupo.id === asignacion.grupo_id);
+  const jornada = propio?.jornada_id ?? null;
+  return grupos.filter((grupo) => grupo.id !== asignacion.grupo_id && (grupo.jornada_id ?? null) === jornada);
+}

@@ -1,0 +1,25 @@
+import type { Proyecto, ResumenGeneracion } from '../../api/tipos';
+
+export interface CifrasGeneracion {
+  /** Class hours to place; a shared assignment counts once. */
+  horas: number;
+  fijadas: number;
+  sinFijar: number;
+}
+
+export function cifrasDeGeneracion(proyecto: Proyecto): CifrasGeneracion {
+  const fijadas = proyecto.horario.filter((clase) => clase.fijada).length;
+  return {
+    horas: proyecto.asignaciones.reduce((suma, asignacion) => suma + asignacion.intensidad_horaria, 0),
+    fijadas,
+    sinFijar: proyecto.horario.length - fijadas,
+  };
+}
+
+export function resultadoCompleto(resumen: ResumenGeneracion): boolean {
+  return resumen.colocadas === resumen.total;
+}
+
+export function textoHuecos(huecos: number): string {
+  return `${huecos} ${huecos === 1 ? 'hora libre suelta' : 'horas libres sueltas'}`;
+}

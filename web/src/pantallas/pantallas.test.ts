@@ -1,0 +1,240 @@
+import { describe, expect, it } from 'vitest';
+import type { Franja } from '../api/tipos';
+import { accionDeTecla } from '../estado/atajos';
+import { asignacion, configuracion, docente, grupo, hora, proyecto } from '../pruebas/proyecto';
+import { asignacionParaGuardar, juntoCon, nuevaAsignacion } from './asignaciones/asignaciones';
+import { nuevaAsignatura, seccionesDeAsignaturas } from './asignaturas/asignaturas';
+import { pintar, estadoDeCelda } from './docentes/disponibilidad';
+import {
+  abreviaturaDeDocente,
+  horasMaximasPorDia,
+  jornadaInicialDelDocente,
+  ordenarDocentes,
+} from './docentes/docentes';
+import { hojasEstimadas } from './exportar/exportar';
+import { calidadDelResultado } from '../estado/generacion.svelte';
+import { letraSiguiente, nuevoGrupo } from './grupos/grupos';
+import { pasoAnterior, pasoSiguiente } from './marco/navegacion';
+import { consejoDelPaso, pasoMarcado, siguientePaso } from './tablero/tablero';
+
+describe('the dashboard', () => {
+  const materias = {
+    asignaturas: [nuevaAsignatura(proyecto())],
+    grupos: [grupo('g1', '6º', 'A')],
+    docentes: [docente('d1', 'Ana')],
+  };
+
+  it('leads a new project to the subjects', () => {
+    const p = proyecto();
+    expect(siguientePaso(p)).toBe('asignaturas');
+    expect(consejoDelPaso('asignaturas', p)?.antes).toMatch(/^Empieza por las áreas/);
+  });
+
+  it('asks for assignments, with the starting advice while there are none, and rooms stay optional', () => {
+    const p = proyecto(materias);
+    expect(siguientePaso(p)).toBe('asignaciones');
+    expect(consejoDelPaso('asignaciones', p)).toEqual({
+      antes: 'Para cada grupo, agrega sus asignaturas con el docente y las horas semanales.',
+      negrita: '',
+      despues: '',
+    });
+    expect(pasoMarcado(p, 'aulas')).toBe(false);
+  });
+
+  it('counts the groups whose hours do not match their jornada, a shared class counting for each', () => {
+    const corto = proyecto({ ...materias, asignaciones: [asignacion('a1', { intensidad_horaria: 29 })] });
+    expect(consejoDelPaso('asignaciones', corto)?.negrita).toBe('1 grupo le faltan');
+    const completo = proyecto({
+      ...materias,
+      grupos: [grupo('g1', '6º', 'A'), grupo('g2', '6º', 'B')],
+      asignaciones: [asignacion('a1', { intensidad_horaria: 30, grupos_extra: ['g2'] })],
+    });
+    expect(siguientePaso(completo)).toBeNull();
+  });
+});
+
+describe('the frame', () => {
+  it.each([
+    ['inicio', null, 'asignaturas'],
+    ['colegio', 'inicio', null],
+    ['exportar', 'horario', null],
+    ['tamsa', null, null],
+  ] as const)('around %s goes back to %s and on to %s', (pantalla, anterior, siguiente) => {
+    expect(pasoAnterior(pantalla)).toBe(anterior);
+    expect(pasoSiguiente(pantalla)).toBe(siguiente);
+  });
+
+  it('undoes with Ctrl+Z and redoes with Ctrl+Y or Ctrl+Shift+Z, never inside a text field', () => {
+    const tecla = (key: string, cambios = {}) => ({
+      key,
+      ctrlKey: true,
+      metaKey: false,
+      shiftKey: false,
+      target: null,
+      ...cambios,
+    });
+    expect(accionDeTecla(tecla('z'), true)).toBe('deshacer');
+    expect(accionDeTecla(tecla('Z'), true)).toBe('deshacer');
+    expect(accionDeTecla(tecla('Z', { shiftKey: true }), true)).toBe('rehacer');
+    expect(accionDeTecla(tecla('y'), true)).toBe('rehacer');
+    expect(accionDeTecla(tecla('z', { ctrlKey: false, metaKey: true }), true)).toBe('deshacer');
+    expect(accionDeTecla(tecla('z', { ctrlKey: false }), true)).toBeNull();
+    expect(accionDeTecla(tecla('z'), false)).toBeNull();
+  });
+});
+
+describe('subjects and groups', () => {
+  it('gives new subjects the palette colours in turn', () => {
+    const catorce = proyecto({ asignaturas: Array.from({ length: 14 }, () => nuevaAsignatura(proyecto())) });
+    expect(nuevaAsignatura(catorce).color).toBe('#bcd979');
+  });
+
+  it('lists areas by name, an empty one included, and "Sin área" only when needed', () => {
+    const p = proyecto({
+      areas: [
+        { id: 'z', tamsa_id: null, nombre: 'Zoología' },
+        { id: 'a', tamsa_id: null, nombre: 'Artes' },
+      ],
+      asignaturas: [
+        { ...nuevaAsignatura(proyecto(), 'z'), nombre: 'Bio' },
+        { ...nuevaAsignatura(proyecto(), 'perdida') },
+      ],
+    });
+    expect(seccionesDeAsignaturas(p).map((seccion) => seccion.area?.nombre ?? 'Sin área')).toEqual([
+      'Artes',
+      'Zoología',
+    ]);
+  });
+
+  it.each([
+    ['Y', 'Z'],
+    ['Z', 'A'],
+    ['b', 'A'],
+    ['Única', 'A'],
+    ['AB', 'A'],
+  ])('after a group named %s proposes %s', (nombre, siguiente) => {
+    expect(letraSiguiente(nombre)).toBe(siguiente);
+  });
+
+  it('copies site, grade and jornada from the last group added', () => {
+    const p = proyecto({
+      grupos: [grupo('g1', '6º', 'A'), grupo('g2', '7º', 'C', { sede_id: 'otra', jornada_id: 'tarde' })],
+    });
+    expect(nuevoGrupo(p)).toMatchObject({
+      grado: '7º',
+      nombre: 'D',
+      sede_id: 'otra',
+      jornada_id: 'tarde',
+      aula_id: null,
+    });
+  });
+});
+
+describe('teachers', () => {
+  const dos = configuracion({
+    otras_jornadas: [
+      { id: 'tarde', nombre: 'Tarde', horas: Array(8).fill(hora('13:00', '13:45')), recreos: [] },
+    ],
+  });
+
+  it('proposes four letters at most from names and surnames', () => {
+    expect(abreviaturaDeDocente({ nombres: 'Marta', apellidos: 'Ruiz' })).toBe('MR');
+    expect(abreviaturaDeDocente({ nombres: 'Ana María', apellidos: 'de la Cruz Pérez' })).toBe('AMCP');
+    expect(abreviaturaDeDocente({ nombres: 'Marta', apellidos: '' })).toBe('MAR');
+  });
+
+  it('bounds the daily maximum by the longest jornada and opens on the first assignment’s jornada', () => {
+    const p = proyecto({
+      configuracion: dos,
+      grupos: [grupo('g1', '6º', 'A', { jornada_id: 'tarde' })],
+      asignaciones: [asignacion('a1', { grupo_id: 'g1', docente_id: 'd1' })],
+    });
+    expect(horasMaximasPorDia(p)).toBe(8);
+    expect(jornadaInicialDelDocente(p, 'd1')).toBe('tarde');
+    expect(jornadaInicialDelDocente(p, 'otro')).toBeNull();
+  });
+
+  it('sorts by surname, or by given names when there is none', () => {
+    const orden = ordenarDocentes([docente('1', 'Luis', 'Ruiz'), docente('2', 'Jorge')]);
+    expect(orden.map((cada) => cada.id)).toEqual(['2', '1']);
+  });
+
+  it('paints cells: a brush turns others to its state, and clears cells that all have it', () => {
+    const vacio = { no_disponible: [] as Franja[], evitar: [{ dia: 'lunes', hora: 0 } as Franja] };
+    const celda = { dia: 'lunes' as const, hora: 0 };
+    const pintado = pintar(vacio, null, [celda], 'no');
+    expect(estadoDeCelda(pintado, null, celda)).toBe('no');
+    expect(pintado.evitar).toEqual([]);
+    expect(estadoDeCelda(pintar(pintado, null, [celda], 'no'), null, celda)).toBe('puede');
+    const dia = [0, 1].map((hora) => ({ dia: 'martes' as const, hora }));
+    const mezclado = pintar(
+      pintar({ no_disponible: [], evitar: [] }, null, dia, 'no'),
+      null,
+      [dia[0]!],
+      'evitar',
+    );
+    expect(pintar(mezclado, null, dia, 'no').no_disponible).toHaveLength(2);
+  });
+
+  it('leaves the slots of other jornadas alone', () => {
+    const otra: Franja = { dia: 'lunes', hora: 0, jornada: 'tarde' };
+    const pintado = pintar({ no_disponible: [otra], evitar: [] }, null, [{ dia: 'lunes', hora: 0 }], 'no');
+    expect(pintado.no_disponible).toEqual([otra, { dia: 'lunes', hora: 0, jornada: null }]);
+    expect(estadoDeCelda(pintado, 'tarde', { dia: 'lunes', hora: 0 })).toBe('no');
+  });
+});
+
+describe('assignments', () => {
+  it('starts with at most two a day and sends unchosen subject and teacher as the nil id', () => {
+    const p = proyecto({
+      configuracion: configuracion({ horas: [hora('07:00', '08:00')] }),
+      grupos: [grupo('g1', '6º', 'A')],
+    });
+    const nueva = nuevaAsignacion(p, 'g1');
+    expect(nueva.max_horas_dia).toBe(1);
+    expect(asignacionParaGuardar(nueva)).toMatchObject({
+      asignatura_id: '00000000-0000-0000-0000-000000000000',
+      docente_id: '00000000-0000-0000-0000-000000000000',
+    });
+  });
+
+  it('names the other groups of a shared class', () => {
+    const p = proyecto({ grupos: [grupo('a', '6º', 'A'), grupo('b', '6º', 'B'), grupo('c', '6º', 'C')] });
+    const compartida = asignacion('x', { grupo_id: 'a', grupos_extra: ['b', 'c'] });
+    expect(juntoCon(p, compartida, p.grupos[1]!)).toBe('6º A, 6º C');
+  });
+});
+
+describe('exports and generation', () => {
+  it('estimates the sheets of each option', () => {
+    const dos = configuracion({ otras_jornadas: [{ id: 'tarde', nombre: 'Tarde', horas: [], recreos: [] }] });
+    const p = proyecto({ configuracion: dos, grupos: [grupo('g1', '6º', 'A', { jornada_id: 'tarde' })] });
+    expect(hojasEstimadas(p)).toEqual({
+      general_grupos: 1,
+      general_docentes: 2,
+      grupos: 1,
+      docentes: 0,
+      aulas: 0,
+    });
+    const ambas = proyecto({ ...p, grupos: [...p.grupos, grupo('g2', '6º', 'B')] });
+    expect(hojasEstimadas(ambas).general_grupos).toBe(2);
+  });
+
+  it.each([
+    [6, 120, 'Excelente'],
+    [24, 120, 'Buena'],
+    [25, 120, 'Aceptable'],
+    [0, 0, ''],
+  ])('a penalty of %i over %i classes reads "%s"', (puntaje, total, calidad) => {
+    const resumen = {
+      colocadas: total,
+      total,
+      faltan: [],
+      avisos: [],
+      puntaje,
+      huecos_docentes: 0,
+      cancelado: false,
+    };
+    expect(calidadDelResultado(resumen)).toBe(calidad);
+  });
+});
