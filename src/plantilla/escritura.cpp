@@ -162,7 +162,8 @@ Resultado<> construir(Libro& libro, const Proyecto& proyecto) {
   }
   // Excel fits a row to its text as it opens the file, LibreOffice keeps the default height:
   // there the title would be cut and the two long lines would show only their first line.
-  for (const auto& [fila, alto] : {std::pair{0u, 21.0}, std::pair{6u, 30.0}, std::pair{12u, 30.0}}) {
+  for (const auto& [fila, alto] :
+       {std::pair{0u, 21.0}, std::pair{6u, 30.0}, std::pair{12u, 30.0}}) {
     if (auto hecho = inicio->alto_fila(fila, alto); !hecho) return hecho;
   }
 
