@@ -1,0 +1,109 @@
+// Orvi's entry: the shared state, the one window with its page, and the commands behind it.
+
+#include <cstdio>
+#include <string>
+
+#include <wx/app.h>
+#include <wx/init.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/translation.h>
+
+#include "comandos/inicio.hpp"
+#include "comandos/llamada.hpp"
+#include "proyecto/estado.hpp"
+#include "ventana/buzon.hpp"
+#include "ventana/ventana.hpp"
+
+namespace orvi {
+namespace {
+
+// The commands' events go to the page through the window's mailbox.
+class AnfitrionVentana final : public Anfitrion {
+ public:
+  explicit AnfitrionVentana(Buzon& buzon) : buzon_(buzon) {}
+  void emitir(std::string_view evento, std::string datos) override { buzon_.emitir(evento, datos); }
+
+ private:
+  Buzon& buzon_;
+};
+
+// Keeps what the shell reports while it starts, for the fatal text when it cannot.
+class RegistroDeArranque final : public wxLog {
+ public:
+  const std::string& texto() const { return texto_; }
+
+ protected:
+  void DoLogRecord(wxLogLevel /*nivel*/, const wxString& mensaje,
+                   const wxLogRecordInfo& /*info*/) override {
+    if (!texto_.empty()) texto_ += "; ";
+    texto_ += mensaje.utf8_string();
+  }
+
+ private:
+  std::string texto_;
+};
+
+class Aplicacion final : public wxApp {
+ public:
+  Aplicacion(Contexto& contexto, Buzon& buzon) : contexto_(contexto), buzon_(buzon) {}
+
+  bool OnInit() override {
+    // The buttons that wx itself labels in the native dialogs read in Spanish.
+    auto* traducciones = new wxTranslations;
+    traducciones->SetLanguage(wxLANGUAGE_SPANISH);
+    traducciones->AddStdCatalog();
+    wxTranslations::Set(traducciones);
+
+    auto* ventana = new Ventana(contexto_, buzon_);
+    if (!ventana->lista()) {
+      wxLogError("no se pudo crear la vista web");
+      ventana->Destroy();
+      return false;
+    }
+    ventana->Show();
+    return true;
+  }
+
+ private:
+  Contexto& contexto_;
+  Buzon& buzon_;
+};
+
+int no_se_pudo_iniciar(const std::string& descripcion) {
+  const std::string texto = "no se pudo iniciar Orvi: " +
+                            (descripcion.empty() ? std::string("error desconocido") : descripcion);
+  std::fprintf(stderr, "%s\n", texto.c_str());
+  return 1;
+}
+
+}  // namespace
+}  // namespace orvi
+
+int main(int argc, char** argv) {
+  using namespace orvi;
+  Estado estado;
+  *estado.ruta_inicial.bloquear() = elegir_archivo_inicial(argc, argv);
+  Buzon buzon;
+  AnfitrionVentana anfitrion(buzon);
+  Contexto contexto{estado, anfitrion};
+
+  // The arguments are the program's: wx and GTK see none of them.
+  int argc_wx = 1;
+  char* argv_wx[] = {argv[0], nullptr};
+  wxApp::SetInstance(new Aplicacion(contexto, buzon));
+  auto* registro = new RegistroDeArranque;
+  delete wxLog::SetActiveTarget(registro);
+  if (!wxEntryStart(argc_wx, argv_wx)) return no_se_pudo_iniciar(registro->texto());
+  if (!wxTheApp->CallOnInit()) {
+    const std::string descripcion = registro->texto();
+    wxEntryCleanup();
+    return no_se_pudo_iniciar(descripcion);
+  }
+  // From here on the shell reports as it usually does.
+  delete wxLog::SetActiveTarget(nullptr);
+  const int codigo = wxTheApp->OnRun();
+  wxTheApp->OnExit();
+  wxEntryCleanup();
+  return codigo;
+}
