@@ -17,8 +17,7 @@ namespace {
 // the process object until the program ends, then it deletes itself.
 class Proceso : public wxProcess {
  public:
-  explicit Proceso(std::function<void(bool)> al_terminar)
-      : al_terminar_(std::move(al_terminar)) {}
+  explicit Proceso(std::function<void(bool)> al_terminar) : al_terminar_(std::move(al_terminar)) {}
 
   void OnTerminate(int /*pid*/, int estado) override {
     al_terminar_(estado == 0);

@@ -8,7 +8,7 @@ namespace orvi {
 struct ConfiguracionVentana {
   std::string_view nombre;  // the window's label
   std::string_view titulo;
-  int ancho, alto;          // the initial inner size, in logical pixels
+  int ancho, alto;  // the initial inner size, in logical pixels
   int ancho_minimo, alto_minimo;
 };
 

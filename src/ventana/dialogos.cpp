@@ -19,8 +19,7 @@ std::filesystem::path ruta_de(const wxString& ruta) {
 
 bool confirmar_reemplazo(wxWindow* padre, const std::filesystem::path& ruta) {
   wxMessageDialog dialogo(
-      padre,
-      texto("«" + ruta.filename().string() + "» ya existe.\n¿Quieres reemplazarlo?"),
+      padre, texto("«" + ruta.filename().string() + "» ya existe.\n¿Quieres reemplazarlo?"),
       texto("Confirmar Guardar como"), wxYES_NO | wxNO_DEFAULT | wxICON_WARNING);
   dialogo.SetYesNoLabels(texto("Sí, reemplazar"), texto("No"));
   return dialogo.ShowModal() == wxID_YES;
@@ -65,8 +64,7 @@ std::optional<std::filesystem::path> elegir_para_guardar(wxWindow* padre,
 bool preguntar(wxWindow* padre, const Pregunta& pregunta) {
   const long icono =
       pregunta.tipo == TipoPregunta::advertencia ? wxICON_WARNING : wxICON_INFORMATION;
-  wxMessageDialog dialogo(padre, texto(pregunta.mensaje), texto(pregunta.titulo),
-                          wxYES_NO | icono);
+  wxMessageDialog dialogo(padre, texto(pregunta.mensaje), texto(pregunta.titulo), wxYES_NO | icono);
   dialogo.SetYesNoLabels(texto(pregunta.si), texto(pregunta.no));
   return dialogo.ShowModal() == wxID_YES;
 }

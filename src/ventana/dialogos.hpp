@@ -13,7 +13,8 @@ namespace orvi {
 // must hold no lock.
 
 // A file to open, or nothing when the user cancels.
-std::optional<std::filesystem::path> elegir_para_abrir(wxWindow* padre, const OpcionesAbrir& opciones);
+std::optional<std::filesystem::path> elegir_para_abrir(wxWindow* padre,
+                                                       const OpcionesAbrir& opciones);
 
 // Where to save: the final name, with the chosen filter's extension added when the user typed
 // none, and confirmed by the user when that file exists. Nothing when the user cancels.

@@ -44,22 +44,24 @@ template <>
 inline constexpr auto forma<Filtro> = registro("Filtro", obligatorio("nombre", &Filtro::nombre),
                                                obligatorio("extensiones", &Filtro::extensiones));
 template <>
-inline constexpr auto forma<OpcionesAbrir> =
-    registro("OpcionesAbrir", obligatorio("titulo", &OpcionesAbrir::titulo),
-             obligatorio("filtros", &OpcionesAbrir::filtros));
+inline constexpr auto forma<OpcionesAbrir> = registro("OpcionesAbrir",
+                                                      obligatorio("titulo", &OpcionesAbrir::titulo),
+                                                      obligatorio("filtros",
+                                                                  &OpcionesAbrir::filtros));
 template <>
-inline constexpr auto forma<OpcionesGuardar> =
-    registro("OpcionesGuardar", obligatorio("titulo", &OpcionesGuardar::titulo),
-             obligatorio("ruta", &OpcionesGuardar::ruta),
-             obligatorio("filtros", &OpcionesGuardar::filtros));
+inline constexpr auto forma<OpcionesGuardar> = registro(
+    "OpcionesGuardar", obligatorio("titulo", &OpcionesGuardar::titulo),
+    obligatorio("ruta", &OpcionesGuardar::ruta), obligatorio("filtros", &OpcionesGuardar::filtros));
 template <>
 inline constexpr auto variantes<TipoPregunta> =
     std::array{std::string_view("advertencia"), std::string_view("informacion")};
 template <>
-inline constexpr auto forma<Pregunta> = registro(
-    "Pregunta", obligatorio("titulo", &Pregunta::titulo),
-    obligatorio("mensaje", &Pregunta::mensaje), obligatorio("tipo", &Pregunta::tipo),
-    obligatorio("si", &Pregunta::si), obligatorio("no", &Pregunta::no));
+inline constexpr auto forma<Pregunta> = registro("Pregunta",
+                                                 obligatorio("titulo", &Pregunta::titulo),
+                                                 obligatorio("mensaje", &Pregunta::mensaje),
+                                                 obligatorio("tipo", &Pregunta::tipo),
+                                                 obligatorio("si", &Pregunta::si),
+                                                 obligatorio("no", &Pregunta::no));
 
 // The filters as the dialogs take them: "Excel (*.xlsx;*.ods)|*.xlsx;*.ods", one pair a
 // filter, joined by "|". A "|" or ";" inside a name or an extension is dropped, since it

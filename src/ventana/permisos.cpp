@@ -21,8 +21,8 @@ std::filesystem::path absoluta(const std::filesystem::path& ruta) {
 bool es_pagina_propia(std::string_view url) { return url.starts_with(origen_propio); }
 
 bool enlace_permitido(std::string_view enlace) {
-  static constexpr std::array<std::string_view, 4> prefijos{"http://", "https://", "mailto:",
-                                                            "tel:"};
+  static constexpr std::array<std::string_view, 4> prefijos{"http://", "https://",
+                                                            "mailto:", "tel:"};
   for (const auto prefijo : prefijos) {
     if (enlace.starts_with(prefijo)) return true;
   }
@@ -36,8 +36,8 @@ std::string uri_de_archivo(const std::filesystem::path& ruta) {
   for (const char c : absoluta(ruta).generic_string()) {
     const auto byte = static_cast<unsigned char>(c);
     const bool libre = (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
-                       (byte >= '0' && byte <= '9') || byte == '-' || byte == '.' ||
-                       byte == '_' || byte == '~' || byte == '/';
+                       (byte >= '0' && byte <= '9') || byte == '-' || byte == '.' || byte == '_' ||
+                       byte == '~' || byte == '/';
     if (libre) {
       uri += static_cast<char>(byte);
     } else {

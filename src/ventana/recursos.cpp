@@ -7,8 +7,8 @@
 namespace orvi {
 
 const Recurso* buscar_recurso(std::span<const Recurso> tabla, std::string_view clave) {
-  const auto encontrado = std::find_if(tabla.begin(), tabla.end(),
-                                       [&](const Recurso& recurso) { return recurso.clave == clave; });
+  const auto encontrado = std::find_if(
+      tabla.begin(), tabla.end(), [&](const Recurso& recurso) { return recurso.clave == clave; });
   return encontrado == tabla.end() ? nullptr : &*encontrado;
 }
 

@@ -99,8 +99,8 @@ void con_datos(const nlohmann::json& datos, const Responder& responder, F&& hace
 }  // namespace
 
 Ventana::Ventana(Contexto& contexto, Buzon& buzon)
-    : wxFrame(nullptr, wxID_ANY, texto(ventana_principal.titulo), wxDefaultPosition,
-              wxDefaultSize, wxDEFAULT_FRAME_STYLE, texto(ventana_principal.nombre)),
+    : wxFrame(nullptr, wxID_ANY, texto(ventana_principal.titulo), wxDefaultPosition, wxDefaultSize,
+              wxDEFAULT_FRAME_STYLE, texto(ventana_principal.nombre)),
       contexto_(contexto),
       buzon_(buzon) {
   SetIcons(iconos());
@@ -199,8 +199,9 @@ void Ventana::atender_pedido(const Pedido& pedido, const Responder& responder) {
       responder(como_respuesta(preguntar(this, pregunta)));
     });
   } else if (pedido.tipo == "mostrarEnCarpeta") {
-    con_datos<Destino>(datos, responder,
-                       [&](const Destino& destino) { mostrar_en_carpeta(destino.ruta, al_terminar); });
+    con_datos<Destino>(datos, responder, [&](const Destino& destino) {
+      mostrar_en_carpeta(destino.ruta, al_terminar);
+    });
   } else if (pedido.tipo == "abrirConAplicacion") {
     con_datos<Destino>(datos, responder, [&](const Destino& destino) {
       abrir_con_aplicacion(destino.ruta, al_terminar);
