@@ -1,7 +1,9 @@
 // Orvi's entry: the shared state, the one window with its page, and the commands behind it.
 
+#include <clocale>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include <wx/app.h>
 #include <wx/init.h>
@@ -28,6 +30,25 @@ class AnfitrionVentana final : public Anfitrion {
   Buzon& buzon_;
 };
 
+// wx leaves the process in the "C" locale, so the system's own texts in the native dialogs
+// (their buttons, the file chooser's places) would read in English. They follow the language
+// of messages: the user's own when it is Spanish, or else any Spanish locale the system has;
+// with none, the user's language. Only messages and the character type change (the latter so
+// that the system's Spanish error texts keep their accents): numbers stay in the "C" form.
+void mensajes_en_espanol() {
+  for (const char* nombre :
+       {"", "es_ES.UTF-8", "es_CO.UTF-8", "es_MX.UTF-8", "es_US.UTF-8", "es_AR.UTF-8"}) {
+    const char* puesto = std::setlocale(LC_MESSAGES, nombre);
+    if (puesto == nullptr || !std::string_view(puesto).starts_with("es")) continue;
+    const std::string elegido = puesto;
+    if (elegido.find("UTF-8") != std::string::npos || elegido.find("utf8") != std::string::npos) {
+      std::setlocale(LC_CTYPE, elegido.c_str());
+    }
+    return;
+  }
+  std::setlocale(LC_MESSAGES, "");
+}
+
 // Keeps what the shell reports while it starts, for the fatal text when it cannot.
 class RegistroDeArranque final : public wxLog {
  public:
@@ -49,6 +70,7 @@ class Aplicacion final : public wxApp {
   Aplicacion(Contexto& contexto, Buzon& buzon) : contexto_(contexto), buzon_(buzon) {}
 
   bool OnInit() override {
+    mensajes_en_espanol();
     // The buttons that wx itself labels in the native dialogs read in Spanish.
     auto* traducciones = new wxTranslations;
     traducciones->SetLanguage(wxLANGUAGE_SPANISH);
