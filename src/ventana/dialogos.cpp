@@ -20,7 +20,7 @@ std::filesystem::path ruta_de(const wxString& ruta) {
 bool confirmar_reemplazo(wxWindow* padre, const std::filesystem::path& ruta) {
   wxMessageDialog dialogo(
       padre, texto("«" + ruta.filename().string() + "» ya existe.\n¿Quieres reemplazarlo?"),
-      texto("Confirmar Guardar como"), wxYES_NO | wxNO_DEFAULT | wxICON_WARNING);
+      texto("Guardar como"), wxYES_NO | wxNO_DEFAULT | wxICON_WARNING);
   dialogo.SetYesNoLabels(texto("Sí, reemplazar"), texto("No"));
   return dialogo.ShowModal() == wxID_YES;
 }
