@@ -297,7 +297,7 @@ Resultado<std::size_t> escribir_excel(const Proyecto& proyecto, const Opciones& 
   if (entidades.empty() && generales.empty()) {
     return fallo("No hay nada que exportar con las opciones elegidas.");
   }
-  const auto hojas = escribir_libro(proyecto, generales, entidades, ruta);
+  auto hojas = escribir_libro(proyecto, generales, entidades, ruta);
   if (!hojas) return fallo("No se pudo crear el Excel: {}", hojas.error());
   return hojas;
 }

@@ -161,6 +161,14 @@ void revisar_cada_clase(const Proyecto& proyecto, const Consulta& consulta,
   }
 }
 
+// A teacher's classes for the daily maximum: stable, by day, then start minute.
+void ordenar_por_dia_e_inicio(ClasesConHorario& clases) {
+  std::stable_sort(
+      clases.begin(), clases.end(), [](const ClaseConHorario* a, const ClaseConHorario* b) {
+        return std::tuple(a->clase->dia, a->inicio) < std::tuple(b->clase->dia, b->inicio);
+      });
+}
+
 void revisar_maximos_docentes(const Proyecto& proyecto, const Consulta& consulta,
                               const Duenos& docentes, std::vector<Problema>& problemas) {
   for (const Docente& docente : proyecto.docentes) {
@@ -168,11 +176,7 @@ void revisar_maximos_docentes(const Proyecto& proyecto, const Consulta& consulta
     const ClasesConHorario* suyas = docentes.de(docente.id);
     if (suyas == nullptr) continue;
     ClasesConHorario ordenadas = *suyas;
-    // ordenar_por_dia_e_inicio
-    std::stable_sort(
-        ordenadas.begin(), ordenadas.end(), [](const ClaseConHorario* a, const ClaseConHorario* b) {
-          return std::tuple(a->clase->dia, a->inicio) < std::tuple(b->clase->dia, b->inicio);
-        });
+    ordenar_por_dia_e_inicio(ordenadas);
     for (const auto dia : por_dias(ordenadas)) {
       if (dia.size() <= *docente.max_horas_dia) continue;
       const Clase& primera = *dia.front()->clase;

@@ -10,13 +10,6 @@
 namespace orvi {
 namespace {
 
-int hexadecimal(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 bool es_cifra(char c) { return c >= '0' && c <= '9'; }
 
 std::string formato_flotante(double valor) {
@@ -133,7 +126,7 @@ Resultado<std::string> FuenteTexto::cadena() {
     if (texto_.size() - posicion_ < 4) return -1;
     int valor = 0;
     for (int i = 0; i < 4; ++i) {
-      const int cifra = hexadecimal(texto_[posicion_ + static_cast<std::size_t>(i)]);
+      const int cifra = valor_hexadecimal(texto_[posicion_ + static_cast<std::size_t>(i)]);
       if (cifra < 0) return -1;
       valor = valor * 16 + cifra;
     }
@@ -216,7 +209,7 @@ Resultado<> FuenteTexto::saltar_cadena() {
     if (escape == 'u') {
       // A passed-over text need only be well-formed: a lone surrogate is no fault here.
       for (int i = 0; i < 4; ++i) {
-        if (posicion_ >= texto_.size() || hexadecimal(texto_[posicion_++]) < 0) {
+        if (posicion_ >= texto_.size() || valor_hexadecimal(texto_[posicion_++]) < 0) {
           return error_sintaxis("four hexadecimal digits");
         }
       }

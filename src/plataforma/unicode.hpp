@@ -15,6 +15,14 @@ char32_t leer_caracter(std::string_view texto, std::size_t& posicion);
 void escribir_caracter(char32_t caracter, std::string& salida);
 std::size_t contar_caracteres(std::string_view texto);
 
+// The value of an ASCII hexadecimal digit, or -1 for any other byte.
+constexpr int valor_hexadecimal(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
 // The Unicode White_Space property.
 bool es_espacio(char32_t caracter);
 // Removes White_Space from both ends.

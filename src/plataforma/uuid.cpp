@@ -12,13 +12,6 @@
 namespace orvi {
 namespace {
 
-int valor_hexadecimal(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 // The whole character that starts at byte `i`, so that an error message stays valid UTF-8
 // when the offending character is not ASCII.
 std::string caracter_en(std::string_view texto, std::size_t i) {

@@ -189,7 +189,8 @@ Resultado<> validar_y_guardar_elemento(Proyecto& proyecto, Elemento elemento) {
   return std::visit(
       [&](auto& registro) -> Resultado<> {
         if (auto comprobado = comprobar(proyecto, registro); !comprobado) return comprobado;
-        guardar_en_lista(lista_de(proyecto, registro), std::move(registro));
+        auto& lista = lista_de(proyecto, registro);
+        guardar_en_lista(lista, std::move(registro));
         return {};
       },
       elemento);

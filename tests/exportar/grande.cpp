@@ -82,9 +82,9 @@ Semana celdas_de_pagina(const std::vector<prueba::Palabra>& palabras) {
   for (const auto& p : palabras) {
     if (p.centro_y() > 90 && p.centro_y() < 108 &&
         std::find(dias.begin(), dias.end(), p.texto) != dias.end()) {
-      columnas.push_back({p.centro_x(), p.texto});
+      columnas.emplace_back(p.centro_x(), p.texto);
     }
-    if (p.x1 < 104 && p.texto.ends_with("ª")) filas.push_back({p.centro_y(), p.texto});
+    if (p.x1 < 104 && p.texto.ends_with("ª")) filas.emplace_back(p.centro_y(), p.texto);
   }
   const auto cercana = [](const auto& lista, double valor) {
     return std::min_element(lista.begin(), lista.end(),

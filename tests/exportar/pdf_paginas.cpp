@@ -17,7 +17,6 @@ namespace {
 using prueba::CarpetaTemporal;
 using prueba::Escuela;
 using ::testing::HasSubstr;
-using ::testing::Not;
 
 constexpr Opciones todo{true, true, true, true, true};
 
