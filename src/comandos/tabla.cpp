@@ -7,6 +7,8 @@
 
 #include "comandos/comandos.hpp"
 #include "comandos/registro.hpp"
+#include "exportar/comandos.hpp"
+#include "exportar/opciones.hpp"
 #include "horario/colocacion.hpp"
 #include "horario/reemplazo.hpp"
 #include "horario/revision.hpp"
@@ -53,6 +55,8 @@ const std::vector<Comando>& tabla() {
                                    arg<std::optional<Uuid>>("aula_id")),
       sincrono<vaciar_horario>("vaciar_horario", arg<bool>("conservar_fijadas")),
       sincrono<reemplazar_horario>("reemplazar_horario", arg<std::vector<Clase>>("horario")),
+      sincrono<exportar_pdf>("exportar_pdf", arg<Ruta>("ruta"), arg<Opciones>("opciones")),
+      sincrono<exportar_excel>("exportar_excel", arg<Ruta>("ruta"), arg<Opciones>("opciones")),
   };
   return comandos;
 }

@@ -4,10 +4,11 @@
 
 import { test as base, expect, type Page } from '@playwright/test';
 import { spawn, type ChildProcessWithoutNullStreams } from 'node:child_process';
-import { chmod, copyFile, mkdtemp, readFile, rm } from 'node:fs/promises';
+import { chmod, copyFile, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { basename, extname, join, resolve } from 'node:path';
 import { createInterface } from 'node:readline';
+import type { Proyecto } from '../src/api/tipos';
 
 const RAIZ = resolve(import.meta.dirname, '..');
 const ANFITRION = process.env.ORVI_SIN_VENTANA ?? resolve(RAIZ, '../build/orvi-sin-ventana');
@@ -35,6 +36,8 @@ export class Orvi {
   readonly dialogos: DialogoMostrado[] = [];
   readonly abiertos: { como: 'carpeta' | 'aplicacion'; ruta: string }[] = [];
   readonly erroresDeConsola: string[] = [];
+  /** The commands that the page sent, by name, in order. */
+  readonly enviados: string[] = [];
   readonly #respuestas: Record<Dialogo, unknown[]> = { abrir: [], guardar: [], preguntar: [] };
   readonly #pendientes = new Map<number, (mensaje: Record<string, unknown>) => void>();
   #siguiente = 0;
@@ -52,6 +55,25 @@ export class Orvi {
     const destino = join(this.carpeta, comoSeLlama);
     await copyFile(resolve(COLEGIOS, nombre), destino);
     await chmod(destino, 0o644);
+    return destino;
+  }
+
+  /** One of the benchmark schools, changed before it is opened (given a timetable, say). */
+  async colegioCambiado(
+    nombre: string,
+    cambiar: (proyecto: Proyecto) => Proyecto,
+    comoSeLlama = basename(nombre),
+  ): Promise<string> {
+    const proyecto = JSON.parse(await readFile(resolve(COLEGIOS, nombre), 'utf8')) as Proyecto;
+    const destino = join(this.carpeta, comoSeLlama);
+    await writeFile(destino, JSON.stringify(cambiar(proyecto), null, 2));
+    return destino;
+  }
+
+  /** Writes a file of the test's own into its folder. */
+  async archivo(nombre: string, contenido: string): Promise<string> {
+    const destino = join(this.carpeta, nombre);
+    await writeFile(destino, contenido);
     return destino;
   }
 
@@ -105,9 +127,10 @@ export class Orvi {
     });
     this.page.on('pageerror', (error) => this.erroresDeConsola.push(error.message));
 
-    await this.page.exposeFunction('__orviInvocar', (comando: string, argumentos: unknown) =>
-      this.invocar(comando, argumentos),
-    );
+    await this.page.exposeFunction('__orviInvocar', (comando: string, argumentos: unknown) => {
+      this.enviados.push(comando);
+      return this.invocar(comando, argumentos);
+    });
     await this.page.exposeFunction('__orviDialogo', (tipo: Dialogo, opciones: Record<string, unknown>) => {
       this.dialogos.push({ tipo, opciones });
       const respuesta = this.#respuestas[tipo].shift();

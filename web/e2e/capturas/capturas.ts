@@ -2,7 +2,8 @@
 // Run with `npx playwright test -c e2e/capturas`; the PNGs land in web/capturas/.
 
 import type { Page } from '@playwright/test';
-import { basename } from 'node:path';
+import type { Proyecto } from '../../src/api/tipos';
+import { llenarHorario } from '../llenar';
 import { test } from '../orvi';
 
 const TAMANOS = [
@@ -33,13 +34,30 @@ async function fotografiar(page: Page, nombre: string) {
   }
 }
 
-const COLEGIOS = process.env.COLEGIOS_CAPTURAS?.split(',') ?? ['pequeno.orvi', 'grande.orvi'];
+/** A school as it is right after the assistant: one site and nothing else. */
+function vacio(proyecto: Proyecto): Proyecto {
+  return {
+    ...proyecto,
+    sedes: proyecto.sedes.slice(0, 1),
+    areas: [],
+    asignaturas: [],
+    grupos: [],
+    docentes: [],
+    aulas: [],
+    asignaciones: [],
+    horario: [],
+  };
+}
 
-for (const colegio of COLEGIOS) {
-  test(`every screen of ${colegio}`, async ({ orvi, page }) => {
-    const ruta = await orvi.colegio(colegio);
+const COLEGIOS: [string, string, (proyecto: Proyecto) => Proyecto][] = [
+  ['vacio', 'pequeno.orvi', vacio],
+  ['lleno', 'grande.orvi', llenarHorario],
+];
+
+for (const [base, colegio, cambiar] of COLEGIOS) {
+  test(`every screen, ${base}`, async ({ orvi, page }) => {
+    const ruta = await orvi.colegioCambiado(colegio, cambiar, `${base}.orvi`);
     await orvi.iniciar();
-    const base = basename(colegio, '.orvi');
     await fotografiar(page, `${base}-00-bienvenida`);
     orvi.alAbrir(ruta);
     await page.getByRole('button', { name: /Abrir un horario guardado/ }).click();
@@ -59,11 +77,15 @@ for (const colegio of COLEGIOS) {
     await page.setViewportSize(TAMANOS[1]!);
     await page.getByRole('button', { name: 'Ajustes del colegio' }).first().click();
     await fotografiar(page, `${base}-20-colegio`);
+    await page.getByRole('button', { name: /Colegio de ejemplo/ }).click();
+    await page.getByRole('menuitem', { name: 'Cerrar este horario' }).click();
+    await page.getByText('Abiertos hace poco').waitFor();
+    await fotografiar(page, `${base}-21-bienvenida-recientes`);
   });
 }
 
 test('dialogs, menus and a selection', async ({ orvi, page }) => {
-  const ruta = await orvi.colegio(COLEGIOS[0]!);
+  const ruta = await orvi.colegioCambiado('pequeno.orvi', llenarHorario);
   await orvi.iniciar();
   await page.getByRole('button', { name: /Crear un horario nuevo/ }).click();
   await page.getByLabel('Nombre del colegio').fill('Institución Educativa San José');
@@ -112,4 +134,18 @@ test('dialogs, menus and a selection', async ({ orvi, page }) => {
   await page.keyboard.press('Escape');
   await page.getByRole('button', { name: 'Docentes' }).first().click();
   await fotografiar(page, 'x-vista-docente');
+
+  await ir('Exportar');
+  orvi.alGuardar(`${orvi.carpeta}/Horarios.pdf`);
+  await page.getByRole('button', { name: 'Guardar PDF' }).click();
+  await page.getByText(/Se guardó el PDF/).waitFor();
+  await fotografiar(page, 'x-exportado');
+  await page.getByRole('button', { name: 'Acerca de Orvi' }).click();
+  await fotografiar(page, 'x-acerca');
+  await page.keyboard.press('Escape');
+  await page.getByRole('button', { name: /Colegio de ejemplo/ }).click();
+  await page.getByRole('menuitem', { name: 'Cerrar este horario' }).click();
+  orvi.alAbrir(ruta);
+  await page.getByRole('button', { name: /Empezar un año nuevo/ }).click();
+  await fotografiar(page, 'x-anio-nuevo');
 });

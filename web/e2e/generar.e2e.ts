@@ -1,0 +1,77 @@
+import { access } from 'node:fs/promises';
+import { expect, test } from './orvi';
+
+test('generates a timetable, shows the result, undoes it and prints the new one', async ({ orvi, page }) => {
+  await orvi.iniciar(await orvi.colegio('pequeno.orvi'));
+  const lateral = page.getByRole('navigation', { name: 'Pasos' });
+  await lateral.getByRole('button', { name: 'Generar horario' }).click();
+  await expect(page.getByText('Hay 354 horas de clase para poner en 12 grupos.')).toBeVisible();
+  await page.getByText('Rápido', { exact: true }).click();
+  // A double press starts one generation only.
+  await page.getByRole('button', { name: 'Generar horario' }).last().dblclick();
+  await expect(
+    page.getByRole('heading', { name: /¡Listo! El horario está completo|casi completo/ }),
+  ).toBeVisible({
+    timeout: 30_000,
+  });
+  expect(orvi.enviados.filter((comando) => comando === 'generar_horario')).toHaveLength(1);
+  await expect(page.getByText(/Se pusieron \d+ de 354 clases\./)).toBeVisible();
+
+  await page.getByRole('button', { name: 'Volver al horario anterior' }).click();
+  await expect(page.getByText('Se deshizo: generar el horario')).toBeVisible();
+  await page.keyboard.press('Control+y');
+  await page.getByRole('button', { name: 'Ver el horario' }).click();
+  await expect(page.getByRole('region', { name: 'Clases por poner' })).toBeVisible();
+  await expect(page.locator('.rejilla .clase').first()).toBeVisible();
+
+  await lateral.getByRole('button', { name: 'Exportar' }).click();
+  const pdf = `${orvi.carpeta}/Horarios.pdf`;
+  orvi.alGuardar(pdf);
+  await page.getByRole('button', { name: 'Guardar PDF' }).click();
+  await expect(page.getByText(/Se guardó el PDF con \d+ páginas\./)).toBeVisible();
+  await access(pdf);
+});
+
+test('stops a generation and keeps the best timetable so far', async ({ orvi, page }) => {
+  await orvi.iniciar(await orvi.colegio('grande.orvi'));
+  const lateral = page.getByRole('navigation', { name: 'Pasos' });
+  await lateral.getByRole('button', { name: 'Generar horario' }).click();
+  await page.getByText('A fondo', { exact: true }).click();
+  await page.getByRole('button', { name: 'Generar horario' }).last().click();
+  await expect(lateral.getByRole('button', { name: /Generar horario \d+%/ })).toBeVisible();
+  await expect(page.getByText(/de 2478 clases puestas/)).toBeVisible({ timeout: 20_000 });
+
+  // Other screens stay usable meanwhile, and coming back shows the same run.
+  await lateral.getByRole('button', { name: 'Grupos' }).click();
+  await lateral.getByRole('button', { name: /Generar horario/ }).click();
+  const detener = page.getByRole('button', { name: 'Detener y usar lo mejor hasta ahora' });
+  await detener.click();
+  await expect(detener).toBeDisabled();
+  await expect(page.getByRole('heading', { name: 'Deteniendo…' })).toBeVisible();
+  await expect(page.getByText('Se detuvo antes de terminar.')).toBeVisible({ timeout: 20_000 });
+  await expect(lateral.getByRole('button', { name: 'Generar horario', exact: true })).toBeVisible();
+});
+
+test('a generation still running when another project is opened never reaches it', async ({ orvi, page }) => {
+  const otro = await orvi.colegio('mediano.orvi');
+  await orvi.iniciar(await orvi.colegio('grande.orvi'));
+  const lateral = page.getByRole('navigation', { name: 'Pasos' });
+  await lateral.getByRole('button', { name: 'Generar horario' }).click();
+  await page.getByText('A fondo', { exact: true }).click();
+  await page.getByRole('button', { name: 'Generar horario' }).last().click();
+  await expect(page.getByText(/de 2478 clases puestas/)).toBeVisible({ timeout: 20_000 });
+
+  orvi.alAbrir(otro);
+  await page.getByRole('button', { name: /Colegio de ejemplo \(grande\)/ }).click();
+  await page.getByRole('menuitem', { name: 'Abrir otro horario' }).click();
+  await expect(page.getByText('Colegio: Colegio de ejemplo (mediano)')).toBeVisible();
+
+  await lateral.getByRole('button', { name: /Generar horario/ }).click();
+  await page.getByRole('button', { name: 'Detener y usar lo mejor hasta ahora' }).click();
+  await expect(page.getByRole('alert')).toContainText('El resultado se descartó.', { timeout: 20_000 });
+  // No summary, no timetable and no undo entry from the other school.
+  await expect(page.getByRole('heading', { name: '¿Cuánto tiempo le damos?' })).toBeVisible();
+  await expect(page.getByRole('banner').getByRole('button', { name: 'Deshacer' })).toHaveCount(0);
+  await lateral.getByRole('button', { name: 'Exportar' }).click();
+  await expect(page.getByText('El horario todavía está vacío.', { exact: false })).toBeVisible();
+});
