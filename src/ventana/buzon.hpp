@@ -40,4 +40,14 @@ class Buzon {
   bool cerrado_ = false;
 };
 
+// The commands' events go to the page through the window's mailbox.
+class AnfitrionVentana final : public Anfitrion {
+ public:
+  explicit AnfitrionVentana(Buzon& buzon) : buzon_(buzon) {}
+  void emitir(std::string_view evento, std::string datos) override { buzon_.emitir(evento, datos); }
+
+ private:
+  Buzon& buzon_;
+};
+
 }  // namespace orvi

@@ -20,16 +20,6 @@
 namespace orvi {
 namespace {
 
-// The commands' events go to the page through the window's mailbox.
-class AnfitrionVentana final : public Anfitrion {
- public:
-  explicit AnfitrionVentana(Buzon& buzon) : buzon_(buzon) {}
-  void emitir(std::string_view evento, std::string datos) override { buzon_.emitir(evento, datos); }
-
- private:
-  Buzon& buzon_;
-};
-
 // wx leaves the process in the "C" locale, so the system's own texts in the native dialogs
 // (their buttons, the file chooser's places) would read in English. They follow the language
 // of messages: the user's own when it is Spanish, or else any Spanish locale the system has;

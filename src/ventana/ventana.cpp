@@ -25,6 +25,8 @@ namespace orvi {
 namespace {
 
 constexpr std::string_view camino_del_buzon = "/_puente/buzon";
+// The web view's message handler through which the page's side of the bridge posts.
+constexpr const char* manejador_del_puente = "orviPuente";
 
 wxString texto(std::string_view utf8) { return wxString::FromUTF8(utf8.data(), utf8.size()); }
 
@@ -116,7 +118,7 @@ Ventana::Ventana(Contexto& contexto, Buzon& buzon)
     return;
   }
   vista_->RegisterHandler(wxSharedPtr<wxWebViewHandler>(new Servidor(buzon_)));
-  vista_->AddScriptMessageHandler("orviPuente");
+  vista_->AddScriptMessageHandler(manejador_del_puente);
   const Recurso* puente = buscar_recurso(recursos_ventana(), "/puente.js");
   vista_->AddUserScript(texto(puente->datos), wxWEBVIEW_INJECT_AT_DOCUMENT_START);
 
@@ -146,6 +148,7 @@ void Ventana::al_cargar(wxWebViewEvent& evento) {
 }
 
 void Ventana::al_recibir(wxWebViewEvent& evento) {
+  evento.Skip();
   // Handled from the event loop, never inside the web view's own callback: a dialog shown
   // while answering runs a loop of its own.
   CallAfter([this, mensaje = evento.GetString().utf8_string()] { atender(mensaje); });
