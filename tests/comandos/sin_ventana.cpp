@@ -223,6 +223,15 @@ TEST(SinVentana, MensajesMalFormadosNoHacenDano) {
     EXPECT_TRUE(mensaje.contains("error")) << linea.substr(0, 60);
   }
   EXPECT_EQ(host.enviar(profundo)["id"], 7);
+  // Values that the parser refuses even where no command reads them: the call is still answered
+  // under its own id, so the page never waits for it.
+  for (const char* linea : {R"({"id":8,"comando":"recientes","argumentos":{"x":"\ud800"}})",
+                            R"({"id":"ocho","comando":"recientes","argumentos":{"x":1e999}})",
+                            R"({"comando":"recientes","id":-8,"argumentos":{"x":"\udc00")"}) {
+    const auto mensaje = host.enviar(linea);
+    EXPECT_TRUE(mensaje.contains("error")) << linea;
+    EXPECT_NE(mensaje["id"], nullptr) << linea;
+  }
   EXPECT_EQ(host.llamar("recientes", json::object()).count("respuesta"), 1u);
   EXPECT_EQ(host.terminar(), 0);
 }
