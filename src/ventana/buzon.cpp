@@ -2,18 +2,9 @@
 
 #include <utility>
 
-#include "modelo/json_escritor.hpp"
+#include "comandos/mensajes.hpp"
 
 namespace orvi {
-namespace {
-
-std::string texto_json(std::string_view texto) {
-  std::string salida;
-  Escritor(salida, Estilo::respuesta).texto(texto);
-  return salida;
-}
-
-}  // namespace
 
 void Buzon::al_avisar(std::function<void()> avisar) {
   const std::lock_guard bloqueo(mutex_);
@@ -25,23 +16,6 @@ void Buzon::cerrar() {
   cerrado_ = true;
   avisar_ = nullptr;
   pendientes_.clear();
-}
-
-void Buzon::responder(std::string_view pagina, std::uint64_t id, const Respuesta& respuesta) {
-  std::string mensaje = R"({"pagina":)" + texto_json(pagina) + R"(,"id":)" + std::to_string(id);
-  if (respuesta) {
-    mensaje += R"(,"ok":)" + *respuesta + "}";
-  } else {
-    mensaje += R"(,"error":)" + texto_json(respuesta.error()) + "}";
-  }
-  poner(mensaje);
-}
-
-void Buzon::emitir(std::string_view evento, std::string_view datos) {
-  std::string mensaje = R"({"evento":)" + texto_json(evento) + R"(,"datos":)";
-  mensaje.append(datos);
-  mensaje += '}';
-  poner(mensaje);
 }
 
 void Buzon::poner(std::string_view mensaje) {
@@ -59,6 +33,10 @@ std::string Buzon::sacar() {
   std::string todos = "[" + pendientes_ + "]";
   pendientes_.clear();
   return todos;
+}
+
+void AnfitrionVentana::emitir(std::string_view evento, std::string datos) {
+  buzon_.poner(mensaje_de_evento(evento, datos));
 }
 
 }  // namespace orvi

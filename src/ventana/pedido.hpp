@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,36 +11,26 @@
 
 namespace orvi {
 
-// One request of the page, as its side of the bridge (puente.js) posts it:
-//   {"pagina": "…", "id": 7, "pedido": "invocar",
-//    "datos": {"comando": "abrir_proyecto", "argumentos": {…}}}
-//   {"pagina": "…", "id": 8, "pedido": "guardarArchivo", "datos": {"titulo": …, …}}
-// `pagina` is the token of the page load that asks, given back with the answer.
-// A request refers into the parsed message, which its reader keeps and never copies: a hostile
-// message may nest deeper than a copy can bear.
+// The page's side of the bridge (puente.js) posts two kinds of message. A command travels as
+// the command layer's call (comandos/mensajes.hpp); a request for one of the desktop's
+// facilities begins with its "facilidad" member:
+//   {"facilidad": "guardarArchivo", "id": "…", "datos": {"titulo": …, "ruta": …, …}}
+// Both are answered in the same form, {"id", "respuesta"} or {"id", "error"}.
+bool es_pedido_de_facilidad(std::string_view mensaje);
+
+// A facility request, referring into its parsed message, which its reader keeps and never
+// copies (a hostile message may nest deeper than a copy can bear).
 struct Pedido {
-  std::string_view tipo;
+  std::string_view facilidad;
   const nlohmann::json* datos = nullptr;
 };
 
-// Where an answer goes: the page's token and the request's id (a whole number from 1 up).
-struct Remite {
-  std::string_view pagina;
-  std::uint64_t id = 0;
-};
+// The id of a request as JSON text, when it has one that can be answered: a text or a
+// whole number, as in a call.
+std::optional<std::string> id_del_pedido(const nlohmann::json& mensaje);
 
-// The sender of a message, when it can be answered at all.
-std::optional<Remite> remite_del_mensaje(const nlohmann::json& mensaje);
-
-// Reads the request of a message that can be answered; refuses one of any other shape.
+// Reads a facility request; refuses one of any other shape.
 Resultado<Pedido> leer_pedido(const nlohmann::json& mensaje);
-
-// The "datos" of an "invocar" request.
-struct Invocacion {
-  std::string_view comando;
-  const nlohmann::json* argumentos = nullptr;
-};
-Resultado<Invocacion> leer_invocacion(const nlohmann::json& datos);
 
 // The "datos" of "mostrarEnCarpeta" and "abrirConAplicacion".
 struct Destino {

@@ -1,9 +1,11 @@
 // The page's side of the window's bridge, run before the page's own script. It gives the page
-// `window.orvi` (its contract is written at the top of web/src/api/puente.ts): each request is
-// posted to the window as one JSON text {"pagina", "id", "pedido", "datos"}; the window's
-// answers and events wait in its mailbox, which this script reads when told to, one read at a
-// time, and delivers in the order in which the program sent them. `pagina` is this page load's
-// own token: an answer meant for an earlier load of the page is ignored.
+// `window.orvi` (its contract is written at the top of web/src/api/puente.ts). Each request is
+// posted to the window as one JSON text: a command as the command layer's call
+// {"id", "comando", "argumentos"}, a desktop facility as {"facilidad", "id", "datos"}. Answers
+// ({"id", "respuesta"} or {"id", "error"}) and events ({"evento", "datos"}) wait in the
+// window's mailbox, which this script reads when told to, one read at a time, and delivers in
+// the order in which the program sent them. Each id begins with this page load's own token,
+// so that an answer meant for an earlier load of the page is ignored.
 (() => {
   'use strict';
 
@@ -16,18 +18,21 @@
   let leyendo = false;
   let otraVez = false;
 
-  function pedir(pedido, datos) {
+  // `mensaje` gives the request's message for its id.
+  function enviar(mensaje) {
     return new Promise((resolver, rechazar) => {
-      const id = ++siguiente;
+      const id = `${PAGINA}:${++siguiente}`;
       pendientes.set(id, { resolver, rechazar });
       try {
-        canal.postMessage(JSON.stringify({ pagina: PAGINA, id, pedido, datos }));
+        canal.postMessage(JSON.stringify(mensaje(id)));
       } catch (fallo) {
         pendientes.delete(id);
         rechazar(fallo);
       }
     });
   }
+
+  const pedir = (facilidad, datos) => enviar((id) => ({ facilidad, id, datos }));
 
   function entregar(mensaje) {
     if ('evento' in mensaje) {
@@ -40,11 +45,11 @@
       }
       return;
     }
-    const pendiente = mensaje.pagina === PAGINA && pendientes.get(mensaje.id);
+    const pendiente = pendientes.get(mensaje.id);
     if (!pendiente) return;
     pendientes.delete(mensaje.id);
     if ('error' in mensaje) pendiente.rechazar(new Error(mensaje.error));
-    else pendiente.resolver(mensaje.ok);
+    else pendiente.resolver(mensaje.respuesta);
   }
 
   async function leerBuzon() {
@@ -68,7 +73,7 @@
   }
 
   const orvi = Object.freeze({
-    invocar: (comando, argumentos) => pedir('invocar', { comando, argumentos }),
+    invocar: (comando, argumentos) => enviar((id) => ({ id, comando, argumentos })),
     escuchar(evento, manejador) {
       oyentes.set(evento, [...(oyentes.get(evento) ?? []), manejador]);
     },

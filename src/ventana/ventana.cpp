@@ -12,7 +12,7 @@
 #include <wx/mstream.h>
 #include <wx/webview.h>
 
-#include "comandos/comandos.hpp"
+#include "comandos/mensajes.hpp"
 #include "modelo/json.hpp"
 #include "proyecto/proyectos.hpp"
 #include "ventana/abridor.hpp"
@@ -161,12 +161,16 @@ void Ventana::avisar_a_la_pagina() {
 void Ventana::atender(const std::string& texto) {
   // Only the program's own page may reach the program.
   if (!es_pagina_propia(vista_->GetCurrentURL().utf8_string())) return;
+  if (!es_pedido_de_facilidad(texto)) {
+    atender_mensaje(contexto_, texto,
+                    [&buzon = buzon_](const std::string& respuesta) { buzon.poner(respuesta); });
+    return;
+  }
   const auto mensaje = nlohmann::json::parse(texto, nullptr, false);
-  const auto remite = remite_del_mensaje(mensaje);
-  if (!remite) return;  // nobody to answer
-  const Responder responder = [&buzon = buzon_, pagina = std::string(remite->pagina),
-                               id = remite->id](const Respuesta& respuesta) {
-    buzon.responder(pagina, id, respuesta);
+  const auto id = id_del_pedido(mensaje);
+  if (!id) return;  // nobody to answer
+  const Responder responder = [&buzon = buzon_, id = *id](const Respuesta& respuesta) {
+    buzon.poner(mensaje_de_respuesta(id, respuesta));
   };
   const auto pedido = leer_pedido(mensaje);
   if (!pedido) {
@@ -182,37 +186,30 @@ void Ventana::atender_pedido(const Pedido& pedido, const Responder& responder) {
     responder(hecho ? Respuesta("null") : fallo(hecho.error()));
   };
 
-  if (pedido.tipo == "invocar") {
-    const auto invocacion = leer_invocacion(datos);
-    if (!invocacion) {
-      responder(fallo(invocacion.error()));
-      return;
-    }
-    atender_llamada(contexto_, invocacion->comando, *invocacion->argumentos, responder);
-  } else if (pedido.tipo == "abrirArchivo") {
+  if (pedido.facilidad == "abrirArchivo") {
     con_datos<OpcionesAbrir>(datos, responder, [&](const OpcionesAbrir& opciones) {
       responder(como_respuesta(elegir_para_abrir(this, opciones)));
     });
-  } else if (pedido.tipo == "guardarArchivo") {
+  } else if (pedido.facilidad == "guardarArchivo") {
     con_datos<OpcionesGuardar>(datos, responder, [&](const OpcionesGuardar& opciones) {
       responder(como_respuesta(elegir_para_guardar(this, opciones)));
     });
-  } else if (pedido.tipo == "preguntar") {
+  } else if (pedido.facilidad == "preguntar") {
     con_datos<Pregunta>(datos, responder, [&](const Pregunta& pregunta) {
       responder(como_respuesta(preguntar(this, pregunta)));
     });
-  } else if (pedido.tipo == "mostrarEnCarpeta") {
+  } else if (pedido.facilidad == "mostrarEnCarpeta") {
     con_datos<Destino>(datos, responder, [&](const Destino& destino) {
       mostrar_en_carpeta(destino.ruta, al_terminar);
     });
-  } else if (pedido.tipo == "abrirConAplicacion") {
+  } else if (pedido.facilidad == "abrirConAplicacion") {
     con_datos<Destino>(datos, responder, [&](const Destino& destino) {
       abrir_con_aplicacion(destino.ruta, al_terminar);
     });
-  } else if (pedido.tipo == "version") {
+  } else if (pedido.facilidad == "version") {
     responder(como_respuesta(std::string(version_orvi)));
   } else {
-    responder(fallo("Mensaje no válido: no se conoce el pedido «{}».", pedido.tipo));
+    responder(fallo("Mensaje no válido: no se conoce el pedido «{}».", pedido.facilidad));
   }
 }
 
