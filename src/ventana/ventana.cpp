@@ -69,6 +69,18 @@ class Servidor : public wxWebViewHandler {
   Buzon& buzon_;
 };
 
+// Counts itself in `cuenta` for as long as it lives.
+class Contado {
+ public:
+  explicit Contado(int& cuenta) : cuenta_(++cuenta) {}
+  Contado(const Contado&) = delete;
+  Contado& operator=(const Contado&) = delete;
+  ~Contado() { --cuenta_; }
+
+ private:
+  int& cuenta_;
+};
+
 wxIconBundle iconos() {
   const Recurso* svg = buscar_recurso(recursos_ventana(), "/icono.svg");
   const std::string dibujo(svg->datos);
@@ -186,6 +198,9 @@ void Ventana::atender_pedido(const Pedido& pedido, const Responder& responder) {
     responder(hecho ? Respuesta("null") : fallo(hecho.error()));
   };
 
+  // While a dialog is shown, the window must stay: its loop runs inside this call.
+  const Contado abierto(dialogos_abiertos_);
+
   if (pedido.facilidad == "abrirArchivo") {
     con_datos<OpcionesAbrir>(datos, responder, [&](const OpcionesAbrir& opciones) {
       responder(como_respuesta(elegir_para_abrir(this, opciones)));
@@ -214,6 +229,12 @@ void Ventana::atender_pedido(const Pedido& pedido, const Responder& responder) {
 }
 
 void Ventana::al_cerrar(wxCloseEvent& evento) {
+  // A native dialog is still open (the system may ask to close a window that a modal dialog
+  // has disabled): the window stays until the dialog has been answered.
+  if (dialogos_abiertos_ > 0 && evento.CanVeto()) {
+    evento.Veto();
+    return;
+  }
   // Nothing more reaches the page; a late answer is dropped.
   buzon_.cerrar();
   // A generation still running is abandoned: with no project open, its end writes nothing,

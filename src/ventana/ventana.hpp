@@ -37,6 +37,7 @@ class Ventana : public wxFrame {
   Contexto& contexto_;
   Buzon& buzon_;
   wxWebView* vista_ = nullptr;
+  int dialogos_abiertos_ = 0;  // native dialogs being shown, each in a loop of its own
 };
 
 }  // namespace orvi
