@@ -31,7 +31,9 @@ std::string comodines(const std::vector<Filtro>& filtros) {
       patrones += "*." + sin_separadores(extension);
     }
     if (!salida.empty()) salida += '|';
-    salida += sin_separadores(filtro.nombre) + " (" + patrones + ")|" + patrones;
+    salida += sin_separadores(filtro.nombre);
+    salida += " (" + patrones;
+    salida += ")|" + patrones;
   }
   return salida;
 }

@@ -104,16 +104,21 @@ int main(int argc, char** argv) {
   int argc_wx = 1;
   char* argv_wx[] = {argv[0], nullptr};
   wxApp::SetInstance(new Aplicacion(contexto, buzon));
-  auto* registro = new RegistroDeArranque;
-  delete wxLog::SetActiveTarget(registro);
-  if (!wxEntryStart(argc_wx, argv_wx)) return no_se_pudo_iniciar(registro->texto());
+  // While the shell starts, what it reports is kept for the fatal text; then the shell
+  // reports as it usually does. Taken back before any cleanup of wx, which would delete it.
+  RegistroDeArranque registro;
+  wxLog::SetActiveTarget(&registro);
+  const auto descripcion = [&registro] {
+    wxLog::SetActiveTarget(nullptr);
+    return registro.texto();
+  };
+  if (!wxEntryStart(argc_wx, argv_wx)) return no_se_pudo_iniciar(descripcion());
   if (!wxTheApp->CallOnInit()) {
-    const std::string descripcion = registro->texto();
+    const std::string texto = descripcion();
     wxEntryCleanup();
-    return no_se_pudo_iniciar(descripcion);
+    return no_se_pudo_iniciar(texto);
   }
-  // From here on the shell reports as it usually does.
-  delete wxLog::SetActiveTarget(nullptr);
+  wxLog::SetActiveTarget(nullptr);
   const int codigo = wxTheApp->OnRun();
   wxTheApp->OnExit();
   wxEntryCleanup();

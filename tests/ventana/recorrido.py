@@ -298,6 +298,11 @@ def dialogo_abrir():
     captura('2-abrir')
     botones = orvi.botones(dialogo)
     comprobar('Cancelar' in botones and 'Abrir' in botones, f'botones {botones}')
+    # Asked to close while its dialog is open, the window stays until the dialog is answered.
+    ejecutar('wmctrl', '-ic', orvi.ventana)
+    time.sleep(1)
+    comprobar(orvi.proceso.poll() is None, 'el programa se cerró con un diálogo abierto')
+    orvi.dialogo('file chooser', 'Abrir un horario')
     orvi.escribir_en_dialogo(dialogo, str(mediano))
     orvi.sin_dialogo('Abrir un horario')
     orvi.esperar('combo box', 'Colegio de ejemplo (mediano)')
