@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <wx/app.h>
@@ -76,6 +77,9 @@ std::string medicion(const std::string& ruta, int veces) {
          "  window.webkit.messageHandlers.orviBanco.postMessage(JSON.stringify(tiempos));\n"
          "})();";
 }
+
+// Before the figures a start prints, among whatever the web view writes to the same stream.
+constexpr const char* marca = "medido: ";
 
 double mediana(std::vector<double> valores) {
   std::sort(valores.begin(), valores.end());
@@ -145,7 +149,7 @@ class Banco final : public wxApp {
       }
       linea = nlohmann::json{{"pagina", nlohmann::json::parse(salida)}, {"nucleo", nucleo}}.dump();
     }
-    std::printf("%s\n", linea.c_str());
+    std::printf("%s%s\n", marca, linea.c_str());
     std::fflush(stdout);
     std::_Exit(0);
   }
@@ -193,7 +197,13 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "%s failed: %s\n", orden[1].c_str(), salida.texto.c_str());
       std::exit(1);
     }
-    return salida.texto.substr(salida.texto.rfind('\n', salida.texto.size() - 2) + 1);
+    const auto desde = salida.texto.rfind(marca);
+    if (desde == std::string::npos) {
+      std::fprintf(stderr, "%s gave no figure: %s\n", orden[1].c_str(), salida.texto.c_str());
+      std::exit(1);
+    }
+    const auto numero = desde + std::string_view(marca).size();
+    return salida.texto.substr(numero, salida.texto.find('\n', numero) - numero);
   };
   std::vector<double> vacia, bienvenida, colegio;
   for (int i = 0; i < veces; ++i) {
