@@ -1,11 +1,10 @@
 // The exports of the largest invented school, all five kinds of view, and of that school
 // copied two and four times over, to see time and memory grow with the output.
 
-#include <sys/resource.h>
-
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <string>
 
@@ -80,10 +79,24 @@ const Proyecto& escuela_en_memoria(int veces) {
   return encontrada->second;
 }
 
+// The process's peak resident memory since the last call, in MB: Linux keeps the peak in
+// VmHWM of /proc/self/status and starts it again from the present size when "5" is written to
+// /proc/self/clear_refs.
+double pico_mb() {
+  std::ifstream estado("/proc/self/status");
+  double kb = 0;
+  for (std::string linea; std::getline(estado, linea);) {
+    if (linea.starts_with("VmHWM:")) kb = std::stod(linea.substr(6));
+  }
+  std::ofstream("/proc/self/clear_refs") << "5";
+  return kb / 1024;
+}
+
 void medir(benchmark::State& estado, auto escribir, const char* extension) {
   const Proyecto& p = escuela_en_memoria(static_cast<int>(estado.range(0)));
   prueba::CarpetaTemporal carpeta;
   const auto ruta = carpeta / (std::string("horario.") + extension);
+  const double antes = pico_mb();  // the school in memory, and whatever came before
   std::size_t piezas = 0;
   for (auto _ : estado) {
     const auto hecho = escribir(p, todo, ruta);
@@ -99,9 +112,8 @@ void medir(benchmark::State& estado, auto escribir, const char* extension) {
   estado.counters["clases"] = static_cast<double>(p.horario.size());
   estado.counters["piezas"] = static_cast<double>(piezas);
   estado.counters["bytes"] = static_cast<double>(bytes);
-  rusage uso{};
-  getrusage(RUSAGE_SELF, &uso);
-  estado.counters["memoria_max_mb"] = static_cast<double>(uso.ru_maxrss) / 1024;
+  estado.counters["memoria_max_mb"] = pico_mb();
+  estado.counters["memoria_antes_mb"] = antes;
 }
 
 void Pdf(benchmark::State& estado) {

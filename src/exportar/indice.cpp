@@ -9,18 +9,6 @@
 namespace orvi {
 namespace {
 
-template <class Mapa, class T>
-void indexar(Mapa& mapa, const std::vector<T>& registros) {
-  mapa.reserve(registros.size());
-  for (const auto& registro : registros) mapa.emplace(registro.id, &registro);
-}
-
-template <class Mapa>
-auto buscar(const Mapa& mapa, const Uuid& id) -> typename Mapa::mapped_type {
-  const auto encontrado = mapa.find(id);
-  return encontrado == mapa.end() ? nullptr : encontrado->second;
-}
-
 // Appends the position once, however often an owner is named in one assignment.
 void anotar(Posiciones& posiciones, std::uint32_t posicion) {
   if (posiciones.empty() || posiciones.back() != posicion) posiciones.push_back(posicion);
@@ -58,12 +46,10 @@ std::string unir(const Uuid& principal, const std::vector<Uuid>& extra, const Ma
 }  // namespace
 
 IndiceHorario::IndiceHorario(const Proyecto& proyecto)
-    : proyecto_(proyecto), jornadas_(lista_jornadas(proyecto.configuracion)) {
-  indexar(asignaturas_, proyecto.asignaturas);
-  indexar(grupos_, proyecto.grupos);
-  indexar(docentes_, proyecto.docentes);
-  indexar(aulas_, proyecto.aulas);
-
+    : proyecto_(proyecto),
+      jornadas_(lista_jornadas(proyecto.configuracion)),
+      asignaturas_(indice_por_id(proyecto.asignaturas)),
+      aulas_(indice_por_id(proyecto.aulas)) {
   for (const auto& grupo : proyecto.grupos) {
     std::size_t jornada = 0;
     for (std::size_t j = 1; grupo.jornada_id && j < jornadas_.size(); ++j) {
@@ -83,7 +69,7 @@ IndiceHorario::IndiceHorario(const Proyecto& proyecto)
     abreviaturas.emplace(docente.id, docente.abreviatura);
   }
 
-  PorId<const Asignacion*> asignaciones;
+  IndicePorId<Asignacion> asignaciones;
   PorId<std::vector<Uuid>> grupos_de, docentes_de;
   for (const auto& asignacion : proyecto.asignaciones) {
     const auto grupos = duenos(asignacion.grupo_id, asignacion.grupos_extra);
@@ -131,11 +117,9 @@ IndiceHorario::IndiceHorario(const Proyecto& proyecto)
 }
 
 const Asignatura* IndiceHorario::asignatura(const Uuid& id) const {
-  return buscar(asignaturas_, id);
+  return encontrar(asignaturas_, id);
 }
-const Grupo* IndiceHorario::grupo(const Uuid& id) const { return buscar(grupos_, id); }
-const Docente* IndiceHorario::docente(const Uuid& id) const { return buscar(docentes_, id); }
-const Aula* IndiceHorario::aula(const Uuid& id) const { return buscar(aulas_, id); }
+const Aula* IndiceHorario::aula(const Uuid& id) const { return encontrar(aulas_, id); }
 
 std::size_t IndiceHorario::jornada_de_grupo(const Uuid& grupo_id) const {
   const auto encontrada = jornada_de_grupo_.find(grupo_id);

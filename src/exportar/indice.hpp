@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "horario/indice.hpp"
 #include "modelo/jornadas.hpp"
 #include "modelo/registros.hpp"
 
@@ -49,8 +50,6 @@ class IndiceHorario {
 
   // The first record with that id, or nothing.
   const Asignatura* asignatura(const Uuid& id) const;
-  const Grupo* grupo(const Uuid& id) const;
-  const Docente* docente(const Uuid& id) const;
   const Aula* aula(const Uuid& id) const;
 
   // A group whose jornada_id names no jornada, like a group that does not exist, counts as
@@ -78,10 +77,8 @@ class IndiceHorario {
   const Proyecto& proyecto_;
   std::vector<VistaJornada> jornadas_;
   std::vector<ClaseVista> clases_;
-  PorId<const Asignatura*> asignaturas_;
-  PorId<const Grupo*> grupos_;
-  PorId<const Docente*> docentes_;
-  PorId<const Aula*> aulas_;
+  IndicePorId<Asignatura> asignaturas_;
+  IndicePorId<Aula> aulas_;
   PorId<TextosAsignacion> textos_;
   PorId<std::size_t> jornada_de_grupo_;
   PorId<Posiciones> de_grupo_, de_docente_, de_aula_;

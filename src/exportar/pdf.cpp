@@ -145,24 +145,16 @@ std::string ajustar_texto(std::string_view texto, float maximo, float tamano, bo
   // The width of the prefix with c and "…" after it, summed in the order ancho_texto sums.
   const float ancho_puntos = ancho_de(U'…', negrita);
   float suma = 0;
-  std::size_t corte = 0;
+  std::size_t corte = 0;  // the prefix that fits, without the white space it ends with
   std::size_t posicion = 0;
   while (posicion < texto.size()) {
-    const float con_letra = suma + ancho_de(leer_caracter(texto, posicion), negrita);
+    const char32_t c = leer_caracter(texto, posicion);
+    const float con_letra = suma + ancho_de(c, negrita);
     if (tamano * (con_letra + ancho_puntos) / 1000.0f > maximo) break;
     suma = con_letra;
-    corte = posicion;
+    if (!es_espacio(c)) corte = posicion;
   }
-  std::string_view prefijo = texto.substr(0, corte);
-  // Drop trailing White_Space, character by character from the end.
-  while (!prefijo.empty()) {
-    std::size_t inicio = prefijo.size() - 1;
-    while (inicio > 0 && (static_cast<unsigned char>(prefijo[inicio]) & 0xc0) == 0x80) --inicio;
-    std::size_t cursor = inicio;
-    if (!es_espacio(leer_caracter(prefijo, cursor))) break;
-    prefijo = prefijo.substr(0, inicio);
-  }
-  return std::string(prefijo) + std::string(puntos);
+  return std::string(texto.substr(0, corte)) + std::string(puntos);
 }
 
 std::string texto_pdf(std::string_view texto) {

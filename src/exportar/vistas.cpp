@@ -4,6 +4,7 @@
 
 #include "exportar/etiquetas.hpp"
 #include "exportar/indice.hpp"
+#include "modelo/buscar.hpp"
 #include "modelo/nombres.hpp"
 
 namespace orvi {
@@ -93,10 +94,8 @@ std::vector<const T*> referencias(const std::vector<T>& registros) {
 }
 
 std::string nombre_de_sede(const Proyecto& proyecto, const Uuid& id) {
-  for (const auto& sede : proyecto.sedes) {
-    if (sede.id == id) return sede.nombre;
-  }
-  return {};
+  const Sede* sede = buscar_por_id(proyecto.sedes, id);
+  return sede != nullptr ? sede->nombre : std::string();
 }
 
 std::vector<Celda> celdas_vista_general(const IndiceHorario& indice, std::size_t j,

@@ -17,6 +17,14 @@
 #include "plataforma/numeros_c.hpp"
 #include "plataforma/unicode.hpp"
 
+#if defined(__SANITIZE_ADDRESS__)
+// libxlsxwriter 1.1.4 copies a drop-down list's formula twice and frees only one copy: a few
+// hundred bytes per list (Hoja::lista), lost inside the library where no caller can reach them.
+// The library has no frame pointers, so the leak checker sees no more of the stack than its
+// string copier; nothing of ours allocates through it, so any leak of ours still fails a test.
+extern "C" const char* __lsan_default_suppressions() { return "leak:lxw_strdup\n"; }
+#endif
+
 namespace orvi {
 namespace {
 

@@ -10,15 +10,13 @@ namespace {
 bool es_control(char32_t c) { return c < 0x20 || c == 0x7f; }
 bool es_no_caracter(char32_t c) { return c == 0xfffe || c == 0xffff; }
 
-bool es_hexadecimal(char c) {
-  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
-
 // "_x" followed by four hexadecimal digits and "_": what a reader turns into one character.
 bool parece_escape(std::string_view resto) {
-  return resto.size() >= 7 && resto[0] == '_' && resto[1] == 'x' && es_hexadecimal(resto[2]) &&
-         es_hexadecimal(resto[3]) && es_hexadecimal(resto[4]) && es_hexadecimal(resto[5]) &&
-         resto[6] == '_';
+  if (resto.size() < 7 || !resto.starts_with("_x") || resto[6] != '_') return false;
+  for (std::size_t i = 2; i < 6; ++i) {
+    if (valor_hexadecimal(resto[i]) < 0) return false;
+  }
+  return true;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "apoyo/externo.hpp"
 #include "apoyo/temporal.hpp"
 #include "comandos/proceso.hpp"
 
@@ -125,6 +126,17 @@ TEST(SinVentana, UnCursoDeTrabajoPorLosComandos) {
          {{"id", clase}, {"asignacion_id", asignacion}, {"dia", "lunes"}, {"hora", 0}}}}}));
   EXPECT_EQ(proyecto["horario"].size(), 1u);
 
+  // The exports answer with what they wrote, and change nothing.
+  const auto opciones = json{{"grupos", true}, {"docentes", true}, {"aulas", false}};
+  EXPECT_GT(respuesta(host.llamar("exportar_pdf", {{"ruta", (carpeta / "curso.pdf").string()},
+                                                   {"opciones", opciones}})),
+            0);
+  EXPECT_EQ(respuesta(host.llamar("exportar_excel", {{"ruta", (carpeta / "curso.xlsx").string()},
+                                                     {"opciones", opciones}})),
+            2);
+  EXPECT_TRUE(std::filesystem::exists(carpeta / "curso.pdf"));
+  EXPECT_EQ(json::parse(leer_archivo(ruta)), proyecto);
+
   auto cambiado = proyecto;
   cambiado["institucion"]["nombre"] = "Colegio Andino del Sur";
   proyecto = respuesta(host.llamar("restaurar_proyecto", {{"proyecto", cambiado}}));
@@ -200,6 +212,18 @@ TEST(SinVentana, ArgumentosYNombresRechazados) {
       {"vaciar_horario",
        {{"conservar_fijadas", true}, {"extra", {1, 2}}},
        "No hay ningún horario abierto."},
+      // The path is read first, so a call without it never looks at the options.
+      {"exportar_pdf",
+       {{"opciones", 3}},
+       "invalid args `ruta` for command `exportar_pdf`: command exportar_pdf missing required key "
+       "ruta"},
+      {"exportar_excel",
+       {{"ruta", (carpeta / "a.xlsx").string()}, {"opciones", {true, true}}},
+       "invalid args `opciones` for command `exportar_excel`: invalid length 2, expected struct "
+       "Opciones with 5 elements"},
+      {"exportar_excel",
+       {{"ruta", (carpeta / "a.xlsx").string()}, {"opciones", {true, true, true}}},
+       "No hay ningún horario abierto."},
   };
   for (const auto& caso : casos) {
     EXPECT_EQ(host.llamar(caso.comando, caso.argumentos)["error"], caso.error) << caso.comando;
@@ -256,6 +280,59 @@ TEST(SinVentana, ArchivoInicial) {
     EXPECT_EQ(inicial({(carpeta / nombre).string()}), nullptr) << nombre;
   }
   EXPECT_EQ(inicial({}), nullptr);
+}
+
+TEST(SinVentana, ExportaElHorarioAbiertoSinCambiarlo) {
+  CarpetaTemporal carpeta;
+  const auto ruta = carpeta / "pequeno.orvi";
+  std::filesystem::copy_file(std::filesystem::path(ORVI_COLEGIOS) / "pequeno.orvi", ruta);
+  SinVentana host({}, carpeta / "datos");
+  const auto proyecto =
+      respuesta(host.llamar("abrir_proyecto", {{"ruta", ruta.string()}}))["proyecto"];
+  const json& asignacion = proyecto["asignaciones"][0];
+  respuesta(host.llamar("colocar_clase",
+                        {{"asignacion_id", asignacion["id"]}, {"dia", "lunes"}, {"hora", 0}}));
+  const std::string antes = leer_archivo(ruta);
+  std::string asignatura;
+  for (const auto& a : proyecto["asignaturas"]) {
+    if (a["id"] == asignacion["asignatura_id"]) asignatura = a["nombre"];
+  }
+  ASSERT_FALSE(asignatura.empty());
+  const auto grupos = proyecto["grupos"].size();
+
+  // Both forms of the choice; each reply is a bare count.
+  const auto pdf = carpeta / "horario.pdf";
+  EXPECT_EQ(
+      host.llamar(
+          "exportar_pdf",
+          {{"ruta", pdf.string()},
+           {"opciones",
+            {{"grupos", true}, {"docentes", false}, {"aulas", false}, {"general_grupos", true}}}}),
+      (json{{"id", 3}, {"respuesta", grupos + 1}}));
+  const auto libro = carpeta / "horario.xlsx";
+  EXPECT_EQ(respuesta(host.llamar("exportar_excel", {{"ruta", libro.string()},
+                                                     {"opciones", {true, false, false, true}}})),
+            grupos + 1);
+  EXPECT_EQ(leer_archivo(ruta), antes) << "an export changes nothing";
+
+  const auto texto = prueba::ejecutar({"pdftotext", "-enc", "UTF-8", pdf.string(), "-"});
+  EXPECT_EQ(texto.codigo, 0) << texto.texto;
+  EXPECT_NE(texto.texto.find("Horario general de grupos"), std::string::npos);
+  EXPECT_NE(texto.texto.find(asignatura), std::string::npos) << asignatura;
+  const auto hojas = prueba::ejecutar(
+      {prueba::python(), "-c",
+       "import sys, openpyxl\nprint(len(openpyxl.load_workbook(sys.argv[1]).sheetnames))",
+       libro.string()});
+  EXPECT_EQ(hojas.texto, std::to_string(grupos + 1) + "\n");
+
+  // A path that cannot be written is an error, never a count.
+  EXPECT_EQ(host.llamar("exportar_pdf", {{"ruta", (carpeta / "no" / "a.pdf").string()},
+                                         {"opciones", {true, true, true}}})["error"],
+            "No se pudo guardar el PDF: No such file or directory");
+  EXPECT_EQ(host.llamar("exportar_excel",
+                        {{"ruta", "/dev/full"}, {"opciones", {true, true, true}}})["error"],
+            "No se pudo crear el Excel: No space left on device");
+  EXPECT_EQ(host.terminar(), 0);
 }
 
 // A file Orvi wrote is byte for byte the same after being opened and saved.

@@ -1,13 +1,16 @@
 #pragma once
 
+#include <charconv>
 #include <filesystem>
-#include <regex>
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "apoyo/externo.hpp"
+#include "plataforma/unicode.hpp"
 
 namespace orvi::prueba {
 
@@ -51,22 +54,28 @@ inline std::string sin_entidades(std::string texto) {
   return texto;
 }
 
-// The words of each page with their boxes, by pdftotext -bbox.
+// The number in the attribute `nombre="..."` of an XML line.
+inline double atributo(std::string_view linea, std::string_view nombre) {
+  const std::size_t inicio = linea.find(std::string(nombre) + "=\"") + nombre.size() + 2;
+  double valor = 0;
+  std::from_chars(linea.data() + inicio, linea.data() + linea.size(), valor);
+  return valor;
+}
+
+// The words of each page with their boxes, by pdftotext -bbox, which puts one word a line.
 inline std::vector<std::vector<Palabra>> palabras(const std::filesystem::path& ruta) {
   const auto salida = ejecutar({"pdftotext", "-enc", "UTF-8", "-bbox", ruta.string(), "-"});
   EXPECT_EQ(salida.codigo, 0) << salida.texto;
   std::vector<std::vector<Palabra>> paginas;
-  static const std::regex palabra(
-      R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
-  std::size_t inicio = 0;
-  for (std::size_t fin; (fin = salida.texto.find("</page>", inicio)) != std::string::npos;
-       inicio = fin + 7) {
-    const std::string pagina = salida.texto.substr(inicio, fin - inicio);
-    auto& lista = paginas.emplace_back();
-    for (std::sregex_iterator i(pagina.begin(), pagina.end(), palabra), f; i != f; ++i) {
-      lista.push_back({sin_entidades((*i)[5]), std::stod((*i)[1]), std::stod((*i)[2]),
-                       std::stod((*i)[3]), std::stod((*i)[4])});
-    }
+  std::istringstream lineas(salida.texto);
+  for (std::string linea; std::getline(lineas, linea);) {
+    const std::string_view l = recortar(linea);
+    if (l.starts_with("<page ")) paginas.emplace_back();
+    if (!l.starts_with("<word ") || paginas.empty()) continue;
+    const std::size_t texto = l.find('>') + 1;
+    paginas.back().push_back(
+        {sin_entidades(std::string(l.substr(texto, l.rfind("</word>") - texto))),
+         atributo(l, "xMin"), atributo(l, "yMin"), atributo(l, "xMax"), atributo(l, "yMax")});
   }
   return paginas;
 }

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
-#include <regex>
+#include <ctime>
 
 #include "apoyo/temporal.hpp"
 #include "escuela.hpp"
@@ -16,6 +16,7 @@ namespace {
 
 using prueba::CarpetaTemporal;
 using prueba::Escuela;
+using ::testing::AnyOf;
 using ::testing::HasSubstr;
 
 constexpr Opciones todo{true, true, true, true, true};
@@ -93,10 +94,13 @@ TEST(Pdf, UnaVistaGeneralLargaOcupaVariasPaginas) {
   EXPECT_EQ(*paginas, 3u);
   const auto contenidos = prueba::contenidos(leer(ruta));
   ASSERT_EQ(contenidos.size(), 3u);
+  // Each row begins with its group's name, "(12\xba A) Tj" in the content stream.
   const auto filas = [](const std::string& contenido) {
-    const std::regex nombre("\\(\\d+\xba A\\) Tj");
-    return std::distance(std::sregex_iterator(contenido.begin(), contenido.end(), nombre),
-                         std::sregex_iterator());
+    int cuantas = 0;
+    for (std::size_t i = 0; (i = contenido.find("\xba A) Tj", i)) != std::string::npos; ++i) {
+      ++cuantas;
+    }
+    return cuantas;
   };
   EXPECT_EQ(filas(contenidos[0]), 17);
   EXPECT_EQ(filas(contenidos[1]), 17);
@@ -192,9 +196,19 @@ TEST(Pdf, BajoUnLocaleEspanolElArchivoEsElMismo) {
   EXPECT_EQ(leer(carpeta / "es.pdf"), leer(carpeta / "c.pdf"));
 }
 
-TEST(Pdf, LaFechaDeHoy) {
-  EXPECT_TRUE(std::regex_match(fecha_de_hoy(), std::regex(R"(\d\d/\d\d/20\d\d)")))
-      << fecha_de_hoy();
+TEST(Pdf, LaFechaDeHoyEnUtc) {
+  // The C library's own calendar, read just before and after.
+  const auto segun_c = [] {
+    const std::time_t ahora = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&ahora, &utc);
+    char texto[16];
+    std::strftime(texto, sizeof texto, "%d/%m/%Y", &utc);
+    return std::string(texto);
+  };
+  const auto antes = segun_c();
+  const auto fecha = fecha_de_hoy();
+  EXPECT_THAT(fecha, AnyOf(antes, segun_c()));
 }
 
 }  // namespace

@@ -7,13 +7,14 @@ import { spawn, type ChildProcessWithoutNullStreams } from 'node:child_process';
 import { chmod, copyFile, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { basename, extname, join, resolve } from 'node:path';
+import { createServer, type IncomingMessage, type Server, type ServerResponse } from 'node:http';
+import type { AddressInfo } from 'node:net';
 import { createInterface } from 'node:readline';
 import type { Proyecto } from '../src/api/tipos';
 
 const RAIZ = resolve(import.meta.dirname, '..');
 const ANFITRION = process.env.ORVI_SIN_VENTANA ?? resolve(RAIZ, '../build/orvi-sin-ventana');
 const COLEGIOS = resolve(RAIZ, '../bench/colegios');
-const ORIGEN = 'http://orvi.prueba';
 
 const TIPOS: Record<string, string> = {
   '.html': 'text/html; charset=utf-8',
@@ -39,7 +40,8 @@ export class Orvi {
   /** The commands that the page sent, by name, in order. */
   readonly enviados: string[] = [];
   readonly #respuestas: Record<Dialogo, unknown[]> = { abrir: [], guardar: [], preguntar: [] };
-  readonly #pendientes = new Map<number, (mensaje: Record<string, unknown>) => void>();
+  readonly #pendientes = new Map<number, (linea: string) => void>();
+  #servidor?: Server;
   #siguiente = 0;
   #anfitrion?: ChildProcessWithoutNullStreams;
 
@@ -100,11 +102,15 @@ export class Orvi {
     this.#anfitrion = anfitrion;
     anfitrion.stderr.on('data', (datos: Buffer) => process.stderr.write(datos));
     createInterface({ input: anfitrion.stdout }).on('line', (linea) => {
-      const mensaje = JSON.parse(linea) as Record<string, unknown>;
-      if (typeof mensaje.id === 'number') {
-        this.#pendientes.get(mensaje.id)?.(mensaje);
-        this.#pendientes.delete(mensaje.id);
-      } else if (typeof mensaje.evento === 'string') {
+      // Replies are handed on as the host wrote them; only their id is read here.
+      const id = /^\{"id":(\d+),/.exec(linea)?.[1];
+      if (id !== undefined) {
+        this.#pendientes.get(Number(id))?.(linea);
+        this.#pendientes.delete(Number(id));
+        return;
+      }
+      const mensaje = JSON.parse(linea) as { evento?: string; datos?: unknown };
+      if (typeof mensaje.evento === 'string') {
         void this.page
           .evaluate(
             ([evento, datos]) => window.__orviEvento?.(evento as string, datos),
@@ -114,23 +120,16 @@ export class Orvi {
       }
     });
 
-    await this.page.route(`${ORIGEN}/**`, async (ruta) => {
-      const camino = new URL(ruta.request().url()).pathname;
-      const archivo = join(RAIZ, 'dist', camino === '/' ? 'index.html' : camino);
-      await ruta.fulfill({
-        body: await readFile(archivo),
-        contentType: TIPOS[extname(archivo)] ?? 'application/octet-stream',
-      });
-    });
+    // The page and its commands come from a server of the test's own on the loopback address:
+    // the page fetches each reply, as it does from the program's window.
+    this.#servidor = createServer((pedido, respuesta) => void this.#atender(pedido, respuesta));
+    await new Promise<void>((listo) => this.#servidor?.listen(0, '127.0.0.1', listo));
+    const { port } = this.#servidor.address() as AddressInfo;
+
     this.page.on('console', (mensaje) => {
       if (mensaje.type() === 'error') this.erroresDeConsola.push(mensaje.text());
     });
     this.page.on('pageerror', (error) => this.erroresDeConsola.push(error.message));
-
-    await this.page.exposeFunction('__orviInvocar', (comando: string, argumentos: unknown) => {
-      this.enviados.push(comando);
-      return this.invocar(comando, argumentos);
-    });
     await this.page.exposeFunction('__orviDialogo', (tipo: Dialogo, opciones: Record<string, unknown>) => {
       this.dialogos.push({ tipo, opciones });
       const respuesta = this.#respuestas[tipo].shift();
@@ -144,9 +143,13 @@ export class Orvi {
       window.__orviEvento = (evento, datos) => oyentes.get(evento)?.forEach((oyente) => oyente(datos));
       window.orvi = {
         async invocar(comando, argumentos) {
-          const respuesta = await window.__orviInvocar(comando, argumentos);
-          if ('error' in respuesta) throw new Error(respuesta.error);
-          return respuesta.respuesta;
+          const respuesta = await fetch('/orvi', {
+            method: 'POST',
+            body: JSON.stringify({ comando, argumentos }),
+          });
+          const mensaje = (await respuesta.json()) as { respuesta?: unknown; error?: string };
+          if (mensaje.error !== undefined) throw new Error(mensaje.error);
+          return mensaje.respuesta;
         },
         escuchar(evento, manejador) {
           oyentes.set(evento, [...(oyentes.get(evento) ?? []), manejador]);
@@ -159,21 +162,53 @@ export class Orvi {
         version: async () => '0.2.0',
       };
     });
-    await this.page.goto(`${ORIGEN}/`);
+    await this.page.goto(`http://127.0.0.1:${port}/`);
   }
 
-  /** Sends a command to the host as the page would, for checks made behind the page's back. */
-  invocar(comando: string, argumentos: unknown): Promise<{ respuesta: unknown } | { error: string }> {
+  /** Serves the built page, and passes each command posted to /orvi on to the host. */
+  async #atender(pedido: IncomingMessage, respuesta: ServerResponse): Promise<void> {
+    if (pedido.method === 'POST' && pedido.url === '/orvi') {
+      let cuerpo = '';
+      for await (const trozo of pedido) cuerpo += String(trozo);
+      const { comando, argumentos } = JSON.parse(cuerpo) as { comando: string; argumentos: unknown };
+      this.enviados.push(comando);
+      const linea = await this.#enviar(comando, argumentos);
+      respuesta.writeHead(200, { 'content-type': 'application/json; charset=utf-8' }).end(linea);
+      return;
+    }
+    const camino = new URL(pedido.url ?? '/', 'http://orvi').pathname;
+    // The browser asks for an icon on its own; the page has none.
+    if (camino === '/favicon.ico') {
+      respuesta.writeHead(204).end();
+      return;
+    }
+    const archivo = join(RAIZ, 'dist', camino === '/' ? 'index.html' : camino);
+    try {
+      const contenido = await readFile(archivo);
+      respuesta.writeHead(200, { 'content-type': TIPOS[extname(archivo)] ?? 'application/octet-stream' });
+      respuesta.end(contenido);
+    } catch {
+      respuesta.writeHead(404).end();
+    }
+  }
+
+  #enviar(comando: string, argumentos: unknown): Promise<string> {
     const id = ++this.#siguiente;
     return new Promise((resolver) => {
-      this.#pendientes.set(id, (mensaje) =>
-        resolver('error' in mensaje ? { error: String(mensaje.error) } : { respuesta: mensaje.respuesta }),
-      );
+      this.#pendientes.set(id, resolver);
       this.#anfitrion?.stdin.write(`${JSON.stringify({ id, comando, argumentos })}\n`);
     });
   }
 
+  /** Sends a command to the host as the page would, for checks made behind the page's back. */
+  async invocar(comando: string, argumentos: unknown): Promise<{ respuesta: unknown } | { error: string }> {
+    const mensaje = JSON.parse(await this.#enviar(comando, argumentos)) as Record<string, unknown>;
+    return 'error' in mensaje ? { error: String(mensaje.error) } : { respuesta: mensaje.respuesta };
+  }
+
   async cerrar(): Promise<void> {
+    this.#servidor?.closeAllConnections();
+    this.#servidor?.close();
     const anfitrion = this.#anfitrion;
     if (!anfitrion || anfitrion.exitCode !== null) return;
     const fin = new Promise((resolver) => anfitrion.once('exit', resolver));
@@ -184,7 +219,6 @@ export class Orvi {
 
 declare global {
   interface Window {
-    __orviInvocar(comando: string, argumentos: unknown): Promise<{ respuesta: unknown } | { error: string }>;
     __orviDialogo(tipo: string, opciones: unknown): Promise<unknown>;
     __orviAbrir(como: string, ruta: string): Promise<void>;
     __orviEvento?: (evento: string, datos: unknown) => void;
@@ -203,4 +237,4 @@ export const test = base.extend<{ orvi: Orvi }>({
   },
 });
 
-export { expect };
+export { expect, type Page };

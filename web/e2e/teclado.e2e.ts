@@ -44,31 +44,14 @@ async function sinAlcanzar(page: Page): Promise<string[]> {
   );
 }
 
-const PANTALLAS = [
-  'Inicio',
-  'Asignaturas',
-  'Grupos',
-  'Docentes',
-  'Aulas',
-  'Asignaciones',
-  'Generar horario',
-  'Horarios',
-  'Exportar',
-  'Conectar con Tamsa',
-  'Cargar desde Excel',
-];
-
 test('every control of every screen can be reached from the keyboard', async ({ orvi, page }) => {
   test.setTimeout(180_000);
   await orvi.iniciar(await orvi.colegioCambiado('pequeno.orvi', llenarHorario));
   expect(await sinAlcanzar(page)).toEqual([]);
-  for (const nombre of PANTALLAS) {
-    await page
-      .getByRole('navigation', { name: 'Pasos' })
-      .getByRole('button', { name: nombre })
-      .first()
-      .click();
-    expect(await sinAlcanzar(page), nombre).toEqual([]);
+  const entradas = page.getByRole('navigation', { name: 'Pasos' }).getByRole('button');
+  for (let indice = 0; indice < (await entradas.count()); indice += 1) {
+    await entradas.nth(indice).click();
+    expect(await sinAlcanzar(page), (await entradas.nth(indice).textContent()) ?? '').toEqual([]);
   }
   await page.getByRole('button', { name: 'Ajustes del colegio' }).first().click();
   expect(await sinAlcanzar(page), 'Ajustes del colegio').toEqual([]);

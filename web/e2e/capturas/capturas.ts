@@ -12,20 +12,6 @@ const TAMANOS = [
   { width: 1920, height: 1080 },
 ];
 
-const PANTALLAS = [
-  'Inicio',
-  'Asignaturas',
-  'Grupos',
-  'Docentes',
-  'Aulas',
-  'Asignaciones',
-  'Generar horario',
-  'Horarios',
-  'Exportar',
-  'Conectar con Tamsa',
-  'Cargar desde Excel',
-];
-
 async function fotografiar(page: Page, nombre: string) {
   for (const tamano of TAMANOS) {
     await page.setViewportSize(tamano);
@@ -62,13 +48,12 @@ for (const [base, colegio, cambiar] of COLEGIOS) {
     orvi.alAbrir(ruta);
     await page.getByRole('button', { name: /Abrir un horario guardado/ }).click();
     await page.getByRole('heading', { name: 'Tu horario paso a paso' }).waitFor();
-    for (const [indice, nombre] of PANTALLAS.entries()) {
+    const entradas = page.getByRole('navigation', { name: 'Pasos' }).getByRole('button');
+    for (let indice = 0; indice < (await entradas.count()); indice += 1) {
       await page.setViewportSize(TAMANOS[1]!);
-      await page
-        .getByRole('navigation', { name: 'Pasos' })
-        .getByRole('button', { name: nombre, exact: false })
-        .first()
-        .click();
+      const entrada = entradas.nth(indice);
+      const nombre = (await entrada.textContent())?.replace(/\d+/g, '').trim() ?? '';
+      await entrada.click();
       await fotografiar(
         page,
         `${base}-${String(indice + 1).padStart(2, '0')}-${nombre.replaceAll(' ', '_')}`,

@@ -5,3 +5,15 @@
 export function copiaProfunda<T>(valor: T): T {
   return $state.snapshot(valor) as T;
 }
+
+/**
+ * Freezes a reply and everything in it, so that no part of the page can change a project that
+ * the history also holds; forms edit their own copies (`copiaProfunda`).
+ */
+export function congelar<T>(valor: T): T {
+  if (typeof valor === 'object' && valor !== null && !Object.isFrozen(valor)) {
+    Object.freeze(valor);
+    for (const parte of Object.values(valor)) congelar(parte);
+  }
+  return valor;
+}

@@ -93,6 +93,12 @@ describe('the undo history', () => {
     const entrada = historial.atras[0];
     await cambio('v2');
     expect(entrada?.proyecto.institucion.nombre).toBe('v0');
+    // Nothing in the page can change a project in place, the open one included.
+    const abierto = sesion.abierto?.proyecto as Proyecto;
+    expect(() => abierto.grupos.push(abierto.grupos[0] as never)).toThrow(TypeError);
+    expect(() => {
+      (entrada as { proyecto: Proyecto }).proyecto.institucion.nombre = 'otro';
+    }).toThrow(TypeError);
   });
 });
 

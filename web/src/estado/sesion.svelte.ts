@@ -1,6 +1,6 @@
 import type { Proyecto, ProyectoAbierto } from '../api/tipos';
 import type { IdPantalla } from './pantallas';
-import { copiaProfunda } from './copia.svelte';
+import { congelar } from './copia.svelte';
 import { historial } from './historial.svelte';
 
 class Sesion {
@@ -30,13 +30,13 @@ export function proyectoActual(): Proyecto {
 }
 
 export function recibirProyecto(proyecto: Proyecto): void {
-  if (sesion.abierto) sesion.abierto = { ruta: sesion.abierto.ruta, proyecto };
+  if (sesion.abierto) sesion.abierto = { ruta: sesion.abierto.ruta, proyecto: congelar(proyecto) };
   sesion.guardadoEn = new Date();
 }
 
 /** Takes the reply of a create, open or new-year command as the open project. */
 export function entrarAlProyecto(abierto: ProyectoAbierto): void {
-  sesion.abierto = abierto;
+  sesion.abierto = { ruta: abierto.ruta, proyecto: congelar(abierto.proyecto) };
   sesion.visita += 1;
   historial.atras = [];
   historial.adelante = [];
@@ -51,8 +51,13 @@ export function salirDelProyecto(): void {
   sesion.visita += 1;
 }
 
+/**
+ * The open project as it stands, for an undo entry. Every reply replaces the project whole and
+ * the project is frozen when it arrives, so nothing can change it afterwards: the project itself
+ * serves as the independent copy, and a change costs no copy of a large school.
+ */
 export function copiaDelProyecto(): Proyecto | null {
-  return sesion.abierto ? copiaProfunda(sesion.abierto.proyecto) : null;
+  return sesion.abierto?.proyecto ?? null;
 }
 
 /** Called by a data screen when it opens: runs its "new element" action when asked to. */

@@ -40,11 +40,37 @@ export function nombresDeDocentes(proyecto: Proyecto, asignacion: Asignacion): s
     .join(' y ');
 }
 
-/** The weekly hours assigned to a group; a shared assignment counts in full for each of its groups. */
-export function horasDelGrupo(proyecto: Proyecto, grupoId: Id): number {
-  let horas = 0;
-  for (const asignacion of proyecto.asignaciones) {
-    if (incluyeGrupo(asignacion, grupoId)) horas += asignacion.intensidad_horaria;
+interface HorasAsignadas {
+  grupos: Map<Id, number>;
+  docentes: Map<Id, number>;
+}
+
+const horasPorProyecto = new WeakMap<Proyecto, HorasAsignadas>();
+
+/** Weekly hours per group and per teacher, counted in one pass and kept for the project. */
+function horasAsignadas(proyecto: Proyecto): HorasAsignadas {
+  let horas = horasPorProyecto.get(proyecto);
+  if (!horas) {
+    horas = { grupos: new Map(), docentes: new Map() };
+    for (const asignacion of proyecto.asignaciones) {
+      for (const id of new Set(gruposDeAsignacion(asignacion))) {
+        horas.grupos.set(id, (horas.grupos.get(id) ?? 0) + asignacion.intensidad_horaria);
+      }
+      for (const id of new Set(docentesDeAsignacion(asignacion))) {
+        horas.docentes.set(id, (horas.docentes.get(id) ?? 0) + asignacion.intensidad_horaria);
+      }
+    }
+    horasPorProyecto.set(proyecto, horas);
   }
   return horas;
+}
+
+/** The weekly hours assigned to a group; a shared assignment counts in full for each of its groups. */
+export function horasDelGrupo(proyecto: Proyecto, grupoId: Id): number {
+  return horasAsignadas(proyecto).grupos.get(grupoId) ?? 0;
+}
+
+/** The weekly hours of a teacher, as main teacher or as one of a shared class's teachers. */
+export function horasDelDocente(proyecto: Proyecto, docenteId: Id): number {
+  return horasAsignadas(proyecto).docentes.get(docenteId) ?? 0;
 }

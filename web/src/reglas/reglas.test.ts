@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { asignacion, configuracion, grupo, hora, proyecto } from '../pruebas/proyecto';
-import { horasDelGrupo, nombresDeGrupos } from './asignaciones';
+import { horasDelDocente, horasDelGrupo, nombresDeGrupos } from './asignaciones';
 import { anioEscolarSugerido } from './anio';
 import { PALETA, colorDeTexto } from './colores';
 import { alternarDia, diasCortos } from './dias';
@@ -104,7 +104,7 @@ describe('assignments', () => {
     grupos: [grupo('g1', '6º', 'A'), grupo('g2', '6º', 'B')],
     asignaciones: [
       asignacion('a1', { grupo_id: 'g1', grupos_extra: ['borrado', 'g2'], intensidad_horaria: 3 }),
-      asignacion('a2', { grupo_id: 'g2', intensidad_horaria: 4 }),
+      asignacion('a2', { grupo_id: 'g2', intensidad_horaria: 4, docente_id: 'd2', docentes_extra: ['d1'] }),
     ],
   });
 
@@ -115,6 +115,9 @@ describe('assignments', () => {
   it('counts a shared assignment in full for each of its groups', () => {
     expect(horasDelGrupo(p, 'g1')).toBe(3);
     expect(horasDelGrupo(p, 'g2')).toBe(7);
+    expect(horasDelDocente(p, 'd1')).toBe(7);
+    expect(horasDelDocente(p, 'd2')).toBe(4);
+    expect(horasDelGrupo(p, 'nadie')).toBe(0);
   });
 });
 

@@ -22,12 +22,6 @@ export function ordenarDocentes(docentes: readonly Docente[]): Docente[] {
   return ordenarPor(docentes, (docente) => docente.apellidos || docente.nombres);
 }
 
-export function horasDelDocente(proyecto: Proyecto, docenteId: Id): number {
-  return proyecto.asignaciones
-    .filter((asignacion) => incluyeDocente(asignacion, docenteId))
-    .reduce((suma, asignacion) => suma + asignacion.intensidad_horaria, 0);
-}
-
 /** The largest number of periods of any jornada: the bound of a teacher's daily maximum. */
 export function horasMaximasPorDia(proyecto: Proyecto): number {
   return Math.max(...listaJornadas(proyecto.configuracion).map((jornada) => jornada.horas.length));
