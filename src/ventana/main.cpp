@@ -2,6 +2,7 @@
 
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -104,23 +105,34 @@ int main(int argc, char** argv) {
   int argc_wx = 1;
   char* argv_wx[] = {argv[0], nullptr};
   wxApp::SetInstance(new Aplicacion(contexto, buzon));
-  // While the shell starts, what it reports is kept for the fatal text; then the shell
-  // reports as it usually does. Taken back before any cleanup of wx, which would delete it.
-  RegistroDeArranque registro;
-  wxLog::SetActiveTarget(&registro);
-  const auto descripcion = [&registro] {
-    wxLog::SetActiveTarget(nullptr);
-    return registro.texto();
-  };
-  if (!wxEntryStart(argc_wx, argv_wx)) return no_se_pudo_iniciar(descripcion());
-  if (!wxTheApp->CallOnInit()) {
-    const std::string texto = descripcion();
+  // What the shell reports while it starts is kept for the fatal text. wx deletes the active
+  // log target once its own start has succeeded, so each of the two steps sets one, handed over
+  // to wx; after them the shell reports as it usually does.
+  auto* registro = new RegistroDeArranque;
+  delete wxLog::SetActiveTarget(registro);
+  if (!wxEntryStart(argc_wx, argv_wx)) {
+    const std::string texto = registro->texto();  // not taken: wx's start failed before that
+    delete wxLog::SetActiveTarget(nullptr);
+    return no_se_pudo_iniciar(texto);
+  }
+  // The first one is gone: wx deleted it when its start succeeded.
+  registro = new RegistroDeArranque;
+  // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks)
+  delete wxLog::SetActiveTarget(registro);
+  const bool iniciada = wxTheApp->CallOnInit();
+  const std::string texto = registro->texto();
+  delete wxLog::SetActiveTarget(nullptr);
+  if (!iniciada) {
     wxEntryCleanup();
     return no_se_pudo_iniciar(texto);
   }
-  wxLog::SetActiveTarget(nullptr);
   const int codigo = wxTheApp->OnRun();
   wxTheApp->OnExit();
   wxEntryCleanup();
-  return codigo;
+  // The process ends here, at once, without running the destructors of the shared state: a
+  // generation abandoned when the window closed may still be finishing on its own thread, and
+  // must not outlive what it uses. Nothing is lost: every change was saved when it was made,
+  // and with the project closed (Ventana::al_cerrar) that generation can write nothing more.
+  std::fflush(nullptr);
+  std::_Exit(codigo);
 }

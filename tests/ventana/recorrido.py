@@ -72,6 +72,7 @@ carpeta = Path(tempfile.mkdtemp(prefix='orvi-ventana-'))
 hogar = carpeta / 'hogar'
 hogar.mkdir()
 SALIDA.mkdir(parents=True, exist_ok=True)
+(SALIDA / 'orvi.log').write_text('', encoding='utf-8')
 
 # The file manager's stand-in, on this session's bus.
 registro_gestor = carpeta / 'gestor.jsonl'
