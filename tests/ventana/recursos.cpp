@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 
 namespace orvi {
@@ -18,11 +17,11 @@ TEST(Recursos, LaPaginaEntraEnteraEnElPrograma) {
   EXPECT_NE(html.find("<div id=\"app\"></div>"), std::string::npos);
 
   // Every file the entry document names is in the table.
-  const std::regex referencia(R"re((?:src|href)="(/assets/[^"]+)")re");
   int referidos = 0;
-  for (auto it = std::sregex_iterator(html.begin(), html.end(), referencia);
-       it != std::sregex_iterator(); ++it) {
-    EXPECT_NE(buscar_recurso(pagina, (*it)[1].str()), nullptr) << (*it)[1].str();
+  for (auto desde = html.find("=\"/assets/"); desde != std::string::npos;
+       desde = html.find("=\"/assets/", desde + 1)) {
+    const auto clave = html.substr(desde + 2, html.find('"', desde + 2) - desde - 2);
+    EXPECT_NE(buscar_recurso(pagina, clave), nullptr) << clave;
     ++referidos;
   }
   EXPECT_EQ(referidos, 2);
