@@ -13,12 +13,16 @@
 #include "horario/reemplazo.hpp"
 #include "horario/revision.hpp"
 #include "modelo/formas.hpp"
+#include "plantilla/carga.hpp"
+#include "plantilla/escritura.hpp"
 #include "proyecto/calculadora.hpp"
 #include "proyecto/datos_generales.hpp"
 #include "proyecto/elementos.hpp"
 #include "proyecto/eliminar.hpp"
 #include "proyecto/proyectos.hpp"
 #include "proyecto/recientes.hpp"
+#include "tamsa/horario.hpp"
+#include "tamsa/importar.hpp"
 
 namespace orvi {
 namespace {
@@ -36,7 +40,9 @@ const std::vector<Comando>& tabla() {
       sincrono<restaurar_proyecto>("restaurar_proyecto", arg<Proyecto>("proyecto")),
       sincrono<preparar_anio_nuevo>("nuevo_anio", arg<Ruta>("origen"), arg<Ruta>("ruta"),
                                     arg<std::string>("anio"), arg<bool>("conservar_asignaciones")),
+      sincrono<crear_plantilla>("crear_plantilla", arg<Ruta>("ruta")),
       sincrono<archivo_inicial>("archivo_inicial"),
+      sincrono<cargar_plantilla>("cargar_plantilla", arg<Ruta>("ruta")),
       sincrono<calcular_jornada>("calcular_jornada", arg<PlanJornada>("plan")),
       sincrono<actualizar_datos_generales>(
           "actualizar_datos_generales", arg<Institucion>("institucion"),
@@ -57,6 +63,8 @@ const std::vector<Comando>& tabla() {
       sincrono<reemplazar_horario>("reemplazar_horario", arg<std::vector<Clase>>("horario")),
       sincrono<exportar_pdf>("exportar_pdf", arg<Ruta>("ruta"), arg<Opciones>("opciones")),
       sincrono<exportar_excel>("exportar_excel", arg<Ruta>("ruta"), arg<Opciones>("opciones")),
+      sincrono<importar_archivo_tamsa>("importar_tamsa", arg<Ruta>("ruta")),
+      sincrono<escribir_archivo_tamsa>("exportar_tamsa", arg<Ruta>("ruta")),
   };
   return comandos;
 }

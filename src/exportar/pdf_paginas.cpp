@@ -8,6 +8,7 @@
 
 #include "exportar/pdf.hpp"
 #include "plataforma/escritura.hpp"
+#include "plataforma/reloj.hpp"
 
 namespace orvi {
 namespace {
@@ -180,9 +181,7 @@ std::string pagina_de_entidad(const Marco& marco, std::size_t numero, const Vist
 }  // namespace
 
 std::string fecha_de_hoy() {
-  using namespace std::chrono;
-  const auto ahora = std::max(floor<days>(system_clock::now()), sys_days{});
-  const year_month_day fecha{ahora};
+  const auto fecha = dia_utc(std::chrono::system_clock::now());
   return fmt::format("{:02}/{:02}/{}", static_cast<unsigned>(fecha.day()),
                      static_cast<unsigned>(fecha.month()), static_cast<int>(fecha.year()));
 }

@@ -72,6 +72,38 @@ lxw_color_t color_lxw(std::uint32_t rgb) {
 
 }  // namespace
 
+Resultado<ListaDesplegable> lista_desplegable(std::span<const std::string> opciones) {
+  if (opciones.empty()) return fallo("una lista desplegable no tiene opciones");
+  // The library's own list builder overflows its buffer on long non-ASCII lists and leaves
+  // quotes unescaped; the list goes in as the formula Excel would write for it.
+  std::string unida;
+  for (const auto& opcion : opciones) {
+    if (!es_utf8_valido(opcion)) return fallo("una opción de una lista no es UTF-8 válido");
+    std::size_t posicion = 0;
+    while (posicion < opcion.size()) {
+      const char32_t c = leer_caracter(opcion, posicion);
+      if (c < 0x20 || c == 0xfffe || c == 0xffff) {
+        return fallo("la opción «{}» lleva un carácter de control", opcion);
+      }
+    }
+    if (opcion.find(',') != std::string::npos) {
+      return fallo("la opción «{}» lleva una coma, que parte las listas desplegables", opcion);
+    }
+    if (!unida.empty()) unida += ',';
+    unida += opcion;
+  }
+  if (unidades_utf16(unida) > 255) {
+    return fallo("las opciones de una lista desplegable pasan de 255 caracteres");
+  }
+  std::string formula = "\"";
+  for (const char c : unida) {
+    formula += c;
+    if (c == '"') formula += '"';
+  }
+  formula += '"';
+  return ListaDesplegable{std::move(formula)};
+}
+
 // ---- Hoja ----
 
 Resultado<> Hoja::texto(std::uint32_t fila, std::uint32_t columna, std::string_view texto,
@@ -129,35 +161,15 @@ Resultado<> Hoja::inmovilizar(std::uint32_t fila, std::uint32_t columna) {
 
 Resultado<> Hoja::lista(std::uint32_t fila1, std::uint32_t columna1, std::uint32_t fila2,
                         std::uint32_t columna2, std::span<const std::string> opciones) {
+  const auto hecha = lista_desplegable(opciones);
+  if (!hecha) return fallo(hecha.error());
+  return lista(fila1, columna1, fila2, columna2, *hecha);
+}
+
+Resultado<> Hoja::lista(std::uint32_t fila1, std::uint32_t columna1, std::uint32_t fila2,
+                        std::uint32_t columna2, const ListaDesplegable& lista) {
   if (auto d = dentro(std::max(fila1, fila2), std::max(columna1, columna2)); !d) return d;
-  if (opciones.empty()) return fallo("una lista desplegable no tiene opciones");
-  // The library's own list builder overflows its buffer on long non-ASCII lists and leaves
-  // quotes unescaped; the list goes in as the formula Excel would write for it.
-  std::string unida;
-  for (const auto& opcion : opciones) {
-    if (!es_utf8_valido(opcion)) return fallo("una opción de una lista no es UTF-8 válido");
-    std::size_t posicion = 0;
-    while (posicion < opcion.size()) {
-      const char32_t c = leer_caracter(opcion, posicion);
-      if (c < 0x20 || c == 0xfffe || c == 0xffff) {
-        return fallo("la opción «{}» lleva un carácter de control", opcion);
-      }
-    }
-    if (opcion.find(',') != std::string::npos) {
-      return fallo("la opción «{}» lleva una coma, que parte las listas desplegables", opcion);
-    }
-    if (!unida.empty()) unida += ',';
-    unida += opcion;
-  }
-  if (unidades_utf16(unida) > 255) {
-    return fallo("las opciones de una lista desplegable pasan de 255 caracteres");
-  }
-  std::string formula = "\"";
-  for (const char c : unida) {
-    formula += c;
-    if (c == '"') formula += '"';
-  }
-  formula += '"';
+  std::string formula = lista.formula;
   lxw_data_validation validacion{};
   validacion.validate = LXW_VALIDATION_TYPE_LIST_FORMULA;
   validacion.value_formula = formula.data();

@@ -58,6 +58,15 @@ struct Impresion {
   std::uint16_t paginas_alto = 0;
 };
 
+// What a drop-down list offers, as the formula that Excel keeps for it.
+struct ListaDesplegable {
+  std::string formula;
+};
+
+// A list of these items. Excel holds it as one text: it is refused when an item has a comma or
+// a control character, or when the items and their commas pass 255 characters.
+Resultado<ListaDesplegable> lista_desplegable(std::span<const std::string> opciones);
+
 // One sheet of a Libro; valid while the Libro lives and until it is saved.
 class Hoja {
  public:
@@ -79,10 +88,12 @@ class Hoja {
   Resultado<> alto_fila(std::uint32_t fila, double alto);
   // Keeps the rows above `fila` and the columns left of `columna` in view.
   Resultado<> inmovilizar(std::uint32_t fila, std::uint32_t columna);
-  // A drop-down list over the range. Excel holds the list as one text: it is refused when an
-  // item has a comma or a control character, or when the items and their commas pass 255.
+  // A drop-down list over the range, of the items of lista_desplegable.
   Resultado<> lista(std::uint32_t fila1, std::uint32_t columna1, std::uint32_t fila2,
                     std::uint32_t columna2, std::span<const std::string> opciones);
+  // The same with a list already built, or of the cells of a range ("Aulas!$A$2:$A$1000").
+  Resultado<> lista(std::uint32_t fila1, std::uint32_t columna1, std::uint32_t fila2,
+                    std::uint32_t columna2, const ListaDesplegable& lista);
   Resultado<> imprimir(const Impresion& impresion);
 
  private:

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <system_error>
 
 namespace orvi {
@@ -30,25 +31,34 @@ void sincronizar_carpeta(const std::filesystem::path& ruta) {
 }  // namespace
 
 Resultado<std::string> Disco::leer(const std::filesystem::path& ruta) {
+  return leer_hasta(ruta, std::numeric_limits<std::size_t>::max());
+}
+
+Resultado<std::string> Disco::leer_hasta(const std::filesystem::path& ruta, std::size_t maximo) {
   const int descriptor = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
   if (descriptor < 0) return fallo(error_del_sistema(errno));
-  struct stat datos {};
-  if (::fstat(descriptor, &datos) == 0 && S_ISDIR(datos.st_mode)) {
+  const auto terminar = [&](auto resultado) {
     ::close(descriptor);
-    return fallo(error_del_sistema(EISDIR));
+    return resultado;
+  };
+  struct stat datos {};
+  const bool examinado = ::fstat(descriptor, &datos) == 0;
+  if (examinado && S_ISDIR(datos.st_mode)) return terminar(fallo(error_del_sistema(EISDIR)));
+  if (examinado && datos.st_size > 0 && static_cast<std::uintmax_t>(datos.st_size) > maximo) {
+    return terminar(fallo("el archivo es demasiado grande"));
   }
   std::string contenido;
-  if (datos.st_size > 0) contenido.reserve(static_cast<std::size_t>(datos.st_size));
+  if (examinado && datos.st_size > 0) contenido.reserve(static_cast<std::size_t>(datos.st_size));
   char bloque[1 << 16];
   for (;;) {
     const ssize_t n = ::read(descriptor, bloque, sizeof bloque);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      const int numero = errno;
-      ::close(descriptor);
-      return fallo(error_del_sistema(numero));
-    }
+    if (n < 0) return terminar(fallo(error_del_sistema(errno)));
     if (n == 0) break;
+    // A file that grows while it is read, or a device that reports no size.
+    if (static_cast<std::size_t>(n) > maximo - contenido.size()) {
+      return terminar(fallo("el archivo es demasiado grande"));
+    }
     contenido.append(bloque, static_cast<std::size_t>(n));
   }
   ::close(descriptor);

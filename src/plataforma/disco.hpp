@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -20,6 +21,9 @@ class Disco {
   virtual ~Disco() = default;
 
   virtual Resultado<std::string> leer(const std::filesystem::path& ruta);
+  // The same for a file from outside, which could be anything: one larger than `maximo` bytes
+  // is refused unread, with "el archivo es demasiado grande".
+  virtual Resultado<std::string> leer_hasta(const std::filesystem::path& ruta, std::size_t maximo);
   // Creates the file or empties it, for writing; gives its descriptor.
   virtual Resultado<int> abrir_para_escribir(const std::filesystem::path& ruta);
   // Writes all of `datos`, repeating interrupted writes; a write that stores nothing fails.

@@ -7,9 +7,12 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 extern char** environ;
@@ -96,5 +99,19 @@ class SinVentana {
   int id_ = 0;
   int estado_ = 0;
 };
+
+// A file's bytes as they are on disk.
+inline std::string leer_archivo(const std::filesystem::path& ruta) {
+  std::ifstream archivo(ruta, std::ios::binary);
+  std::stringstream texto;
+  texto << archivo.rdbuf();
+  return texto.str();
+}
+
+// Gives the reply, failing the test on an error.
+inline nlohmann::json respuesta(const nlohmann::json& mensaje) {
+  EXPECT_TRUE(mensaje.contains("respuesta")) << mensaje.dump();
+  return mensaje.value("respuesta", nlohmann::json());
+}
 
 }  // namespace orvi::prueba

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 
 #include "apoyo/externo.hpp"
 #include "apoyo/temporal.hpp"
@@ -12,26 +11,15 @@ namespace {
 
 using nlohmann::json;
 using prueba::CarpetaTemporal;
+using prueba::leer_archivo;
+using prueba::respuesta;
 using prueba::SinVentana;
-
-std::string leer_archivo(const std::filesystem::path& ruta) {
-  std::ifstream archivo(ruta, std::ios::binary);
-  std::stringstream texto;
-  texto << archivo.rdbuf();
-  return texto.str();
-}
 
 const json configuracion = json::parse(R"({
   "dias": ["viernes", "lunes", "martes", "lunes"],
   "horas": [{"inicio": "07:00", "fin": "07:50"}, {"inicio": "07:50", "fin": "08:40"},
             {"inicio": "09:00", "fin": "09:50"}],
   "recreos": [{"despues_de": 2, "inicio": "08:40", "fin": "09:00"}]})");
-
-// Gives the reply, failing the test on an error.
-json respuesta(const json& mensaje) {
-  EXPECT_TRUE(mensaje.contains("respuesta")) << mensaje.dump();
-  return mensaje.value("respuesta", json());
-}
 
 TEST(SinVentana, UnCursoDeTrabajoPorLosComandos) {
   CarpetaTemporal carpeta;

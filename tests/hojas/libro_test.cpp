@@ -183,7 +183,7 @@ TEST(Libro, RechazaLoQueNoCabeSinRomperElArchivo) {
   EXPECT_THAT(hoja->lista(0, 0, 9, 0, larga).error(), HasSubstr("255"));
   const std::vector<std::string> con_coma{"uno, dos"};
   EXPECT_THAT(hoja->lista(0, 0, 9, 0, con_coma).error(), HasSubstr("coma"));
-  EXPECT_FALSE(hoja->lista(0, 0, 9, 0, {}));
+  EXPECT_FALSE(hoja->lista(0, 0, 9, 0, std::vector<std::string>{}));
   EstiloCelda enorme;
   enorme.tamano = 500;
   EXPECT_FALSE(libro.formato(enorme));

@@ -39,6 +39,17 @@ TEST(Disco, EscribeYLeeArchivosEnterosYVaciaLosQueExisten) {
   EXPECT_EQ(contenido(ruta), "");
 }
 
+TEST(Disco, UnArchivoDeFueraMasGrandeQueSuLimiteNoSeLee) {
+  prueba::CarpetaTemporal carpeta;
+  const auto ruta = carpeta / "libro.xlsx";
+  ASSERT_TRUE(escribir_archivo(ruta, std::string(1000, 'x')));
+  EXPECT_EQ(disco().leer_hasta(ruta, 1000).value_or(""), std::string(1000, 'x'));
+  EXPECT_EQ(disco().leer_hasta(ruta, 999).error(), "el archivo es demasiado grande");
+  // A device reports no size; its bytes are counted as they come.
+  EXPECT_EQ(disco().leer_hasta("/dev/zero", 1 << 20).error(), "el archivo es demasiado grande");
+  EXPECT_TRUE(disco().leer_hasta("/dev/null", 0));
+}
+
 TEST(Disco, LosFallosTraenElTextoDelSistema) {
   prueba::CarpetaTemporal carpeta;
   const auto falta = disco().leer(carpeta / "falta.orvi");

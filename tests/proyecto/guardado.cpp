@@ -107,31 +107,38 @@ TEST_F(Guardado, MatadoEnMedioDeUnGuardadoElArchivoQuedaEnteroYEsUnoDeLosGuardad
   ASSERT_TRUE(guardar_proyecto(ruta, con_nombre(0)));
 
   std::mt19937 azar(20250101);
-  int vistas_nuevas = 0;
   for (int intento = 0; intento < 24; ++intento) {
+    // The child says when its first save is done and goes on saving; the kill then lands at a
+    // random moment of the saves that follow, however slow the machine is.
+    int tubo[2];
+    ASSERT_EQ(::pipe(tubo), 0);
     const pid_t hijo = ::fork();
     ASSERT_GE(hijo, 0);
     if (hijo == 0) {
+      ::close(tubo[0]);
       for (int vuelta = 1;; ++vuelta) {
         if (!guardar_proyecto(ruta, con_nombre(vuelta))) ::_exit(1);
+        if (vuelta == 1 && ::write(tubo[1], "1", 1) != 1) ::_exit(1);
       }
     }
+    ::close(tubo[1]);
+    char senal = 0;
+    const bool empezo = ::read(tubo[0], &senal, 1) == 1;
+    ::close(tubo[0]);
     const auto espera = std::uniform_int_distribution<int>(0, 40000)(azar);
-    std::this_thread::sleep_for(std::chrono::microseconds(espera));
+    if (empezo) std::this_thread::sleep_for(std::chrono::microseconds(espera));
     ::kill(hijo, SIGKILL);
     int estado_hijo = 0;
     ::waitpid(hijo, &estado_hijo, 0);
-    ASSERT_TRUE(WIFSIGNALED(estado_hijo)) << "the child stopped saving by itself";
+    ASSERT_TRUE(empezo && WIFSIGNALED(estado_hijo)) << "the child stopped saving by itself";
 
     const auto leido = leer_proyecto(ruta);
     ASSERT_TRUE(leido) << "after " << espera << " µs: " << leido.error();
     int vuelta = -1;
     ASSERT_EQ(std::sscanf(leido->institucion.nombre.c_str(), "Vuelta %d", &vuelta), 1);
+    EXPECT_GT(vuelta, 0);
     EXPECT_EQ(leer_bytes(ruta), texto(con_nombre(vuelta)));
-    vistas_nuevas += vuelta > 0;
   }
-  // The kills must have landed while saves were going on, not only before the first one.
-  EXPECT_GT(vistas_nuevas, 0);
 }
 
 }  // namespace

@@ -1,0 +1,110 @@
+#include "hojas/opc.hpp"
+
+#include <pugixml.hpp>
+
+#include "hojas/xml.hpp"
+#include "plataforma/unicode.hpp"
+
+namespace orvi {
+namespace {
+
+std::string decodificar_porcentajes(std::string_view texto) {
+  std::string salida;
+  for (std::size_t i = 0; i < texto.size(); ++i) {
+    if (texto[i] == '%' && i + 2 < texto.size() && valor_hexadecimal(texto[i + 1]) >= 0 &&
+        valor_hexadecimal(texto[i + 2]) >= 0) {
+      salida.push_back(static_cast<char>(valor_hexadecimal(texto[i + 1]) * 16 +
+                                         valor_hexadecimal(texto[i + 2])));
+      i += 2;
+    } else {
+      salida.push_back(texto[i]);
+    }
+  }
+  return salida;
+}
+
+std::string parte_de_relaciones(std::string_view parte) {
+  const auto barra = parte.rfind('/');
+  if (barra == std::string_view::npos) return fmt::format("_rels/{}.rels", parte);
+  return fmt::format("{}/_rels/{}.rels", parte.substr(0, barra), parte.substr(barra + 1));
+}
+
+}  // namespace
+
+std::string resolver_destino(std::string_view parte, std::string_view destino) {
+  const std::string texto = decodificar_porcentajes(destino);
+  std::string ruta;
+  if (!texto.empty() && texto.front() == '/') {
+    ruta = texto;
+  } else {
+    const auto barra = parte.rfind('/');
+    ruta = barra == std::string_view::npos ? texto
+                                           : fmt::format("{}/{}", parte.substr(0, barra), texto);
+  }
+  std::vector<std::string_view> segmentos;
+  std::string_view resto(ruta);
+  while (!resto.empty()) {
+    const auto barra = resto.find('/');
+    const std::string_view segmento = resto.substr(0, barra);
+    resto = barra == std::string_view::npos ? std::string_view() : resto.substr(barra + 1);
+    if (segmento.empty() || segmento == ".") continue;
+    if (segmento == "..") {
+      if (!segmentos.empty()) segmentos.pop_back();
+      continue;
+    }
+    segmentos.push_back(segmento);
+  }
+  std::string resuelta;
+  for (const auto segmento : segmentos) {
+    if (!resuelta.empty()) resuelta.push_back('/');
+    resuelta.append(segmento);
+  }
+  return resuelta;
+}
+
+Resultado<std::vector<Relacion>> leer_relaciones(const ArchivoZip& paquete,
+                                                 std::string_view parte) {
+  const std::string nombre = parte.empty() ? "_rels/.rels" : parte_de_relaciones(parte);
+  std::vector<Relacion> relaciones;
+  if (!paquete.tiene(nombre)) return relaciones;
+  auto texto = paquete.leer(nombre);
+  if (!texto) return fallo(std::move(texto.error()));
+  pugi::xml_document documento;
+  if (auto analizado = analizar_xml(documento, *texto); !analizado) {
+    return fallo(std::move(analizado.error()));
+  }
+  for (const auto& nodo : documento.document_element().children()) {
+    if (!es(nodo, "Relationship")) continue;
+    if (std::string_view(nodo.attribute("TargetMode").value()) == "External") continue;
+    relaciones.push_back({nodo.attribute("Id").value(), nodo.attribute("Type").value(),
+                          resolver_destino(parte, nodo.attribute("Target").value())});
+  }
+  return relaciones;
+}
+
+const Relacion* relacion_de_tipo(const std::vector<Relacion>& relaciones, std::string_view tipo) {
+  for (const auto& relacion : relaciones) {
+    const std::string_view t(relacion.tipo);
+    if (t.size() > tipo.size() && t.ends_with(tipo) && t[t.size() - tipo.size() - 1] == '/') {
+      return &relacion;
+    }
+  }
+  return nullptr;
+}
+
+Resultado<Paquete> abrir_paquete(std::string_view contenido, std::string_view libro_por_defecto) {
+  auto zip = ArchivoZip::abrir(contenido);
+  if (!zip) return fallo(std::move(zip.error()));
+  auto propias = leer_relaciones(*zip, "");
+  if (!propias) return fallo(std::move(propias.error()));
+  std::string libro(libro_por_defecto);
+  if (const Relacion* documento = relacion_de_tipo(*propias, "officeDocument")) {
+    libro = documento->destino;
+  }
+  if (!zip->tiene(libro)) return fallo("falta el libro {}", libro);
+  auto relaciones = leer_relaciones(*zip, libro);
+  if (!relaciones) return fallo(std::move(relaciones.error()));
+  return Paquete{std::move(*zip), std::move(libro), std::move(*relaciones)};
+}
+
+}  // namespace orvi

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "plataforma/resultado.hpp"
+
+struct zip;
+
+namespace orvi {
+
+// A zip file held in memory, read through libzip. Parts are found by name with ASCII letter
+// case aside and without a leading "/", as package part names are compared; each part is
+// inflated up to maximo_parte bytes and no further, whatever size its header claims, and its
+// checksum is verified.
+class ArchivoZip {
+ public:
+  // `contenido` must outlive the archive.
+  static Resultado<ArchivoZip> abrir(std::string_view contenido);
+  ArchivoZip(ArchivoZip&& otro) noexcept;
+  ArchivoZip& operator=(ArchivoZip&& otro) noexcept;
+  ArchivoZip(const ArchivoZip&) = delete;
+  ArchivoZip& operator=(const ArchivoZip&) = delete;
+  ~ArchivoZip();
+
+  bool tiene(std::string_view nombre) const;
+  Resultado<std::string> leer(std::string_view nombre) const;
+
+ private:
+  explicit ArchivoZip(zip* archivo) : archivo_(archivo) {}
+  zip* archivo_ = nullptr;
+  std::unordered_map<std::string, std::uint64_t> indices_;
+};
+
+// A part name as the archive compares it.
+std::string clave_parte(std::string_view nombre);
+
+}  // namespace orvi

@@ -1,0 +1,89 @@
+// The data template's two commands through the windowless host: the workbook written from the
+// open project, and a filled-in one loaded into it behind a safety copy.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "apoyo/libro_de_prueba.hpp"
+#include "apoyo/temporal.hpp"
+#include "comandos/proceso.hpp"
+
+namespace orvi {
+namespace {
+
+using nlohmann::json;
+using prueba::CarpetaTemporal;
+using prueba::SinVentana;
+
+const std::filesystem::path raros = std::filesystem::path(__FILE__).parent_path().parent_path() /
+                                    "plantilla" / "libros" / "nombres_raros.orvi";
+
+std::string contenido(const std::filesystem::path& ruta) {
+  std::ifstream archivo(ruta, std::ios::binary);
+  std::stringstream texto;
+  texto << archivo.rdbuf();
+  return texto.str();
+}
+
+json respuesta(const json& mensaje) {
+  EXPECT_TRUE(mensaje.contains("respuesta")) << mensaje.dump().substr(0, 500);
+  return mensaje.value("respuesta", json());
+}
+
+TEST(ComandosPlantilla, SinHorarioAbiertoNoSeEscribeNada) {
+  CarpetaTemporal carpeta;
+  SinVentana host({}, carpeta / "datos");
+  const auto ruta = (carpeta / "plantilla.xlsx").string();
+  EXPECT_EQ(host.llamar("crear_plantilla", {{"ruta", ruta}})["error"],
+            "No hay ningún horario abierto.");
+  EXPECT_EQ(host.llamar("cargar_plantilla", {{"ruta", ruta}})["error"],
+            "No hay ningún horario abierto.");
+  EXPECT_EQ(host.llamar("crear_plantilla", {{"camino", ruta}})["error"],
+            "invalid args `ruta` for command `crear_plantilla`: command crear_plantilla missing "
+            "required key ruta");
+  EXPECT_TRUE(std::filesystem::is_empty(carpeta.ruta()));
+}
+
+TEST(ComandosPlantilla, EscribeLaPlantillaYLaCargaTrasUnaCopia) {
+  CarpetaTemporal carpeta;
+  const auto proyecto = carpeta / "Horario 2027.orvi";
+  std::filesystem::copy_file(raros, proyecto);
+  SinVentana host({}, carpeta / "datos");
+  const json abierto = respuesta(host.llamar("abrir_proyecto", {{"ruta", proyecto.string()}}));
+  const auto plantilla = (carpeta / "plantilla.xlsx").string();
+  EXPECT_EQ(respuesta(host.llamar("crear_plantilla", {{"ruta", plantilla}})), nullptr);
+  ASSERT_TRUE(std::filesystem::exists(plantilla));
+
+  // A file that is no workbook: refused after the safety copy, which holds the file as it was.
+  const auto texto = (carpeta / "notas.xlsx").string();
+  std::ofstream(texto) << "no es un libro";
+  const std::string antes = contenido(proyecto);
+  EXPECT_EQ(host.llamar("cargar_plantilla", {{"ruta", texto}})["error"],
+            "No se pudo leer el archivo. ¿Es un Excel (.xlsx)?");
+  const auto copia = carpeta / "Horario 2027.antes-de-excel.orvi";
+  EXPECT_EQ(contenido(copia), antes);
+  EXPECT_EQ(contenido(proyecto), antes);
+
+  // The untouched template: every row updates its own element, and nothing changes.
+  const json cargado = respuesta(host.llamar("cargar_plantilla", {{"ruta", plantilla}}));
+  EXPECT_EQ(cargado["copia"], copia.string());
+  EXPECT_EQ(cargado["proyecto"], abierto["proyecto"]);
+  EXPECT_EQ(cargado["resumen"]["avisos"], json::array());
+  EXPECT_EQ(cargado["resumen"]["lineas"][0], "Asignaturas: 0 nuevas y 6 actualizadas");
+  EXPECT_EQ(cargado["resumen"]["lineas"].size(), 5u);
+
+  // A room more: saved in the project file; the new safety copy holds the file before it.
+  const std::string tras_la_primera = contenido(proyecto);
+  const auto aulas = carpeta / "aulas.xlsx";
+  prueba::escribir_libro(aulas, {{"Aulas", {{"Nombre", "Sede"}, {"Sala de música", "Sur"}}}});
+  const json otra = respuesta(host.llamar("cargar_plantilla", {{"ruta", aulas.string()}}));
+  EXPECT_EQ(otra["resumen"]["lineas"], json({"Aulas: 1 nuevas y 0 actualizadas"}));
+  EXPECT_EQ(contenido(copia), tras_la_primera);
+  EXPECT_NE(contenido(proyecto).find("Sala de música"), std::string::npos);
+  EXPECT_EQ(otra["proyecto"]["aulas"].size(), abierto["proyecto"]["aulas"].size() + 1);
+}
+
+}  // namespace
+}  // namespace orvi
