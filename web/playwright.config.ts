@@ -6,8 +6,6 @@ import { defineConfig } from '@playwright/test';
 // leaves this list when its commands join the command table.
 const ESPERAN_COMANDOS = [
   'generar.e2e.ts', // generar_horario, detener_generacion
-  'plantilla.e2e.ts', // crear_plantilla, cargar_plantilla
-  'tamsa.e2e.ts', // importar_tamsa, exportar_tamsa
 ];
 
 export default defineConfig({
