@@ -27,6 +27,7 @@ SALIDA = Path(sys.argv[3]).resolve()
 TITULO = 'Orvi — Horarios escolares'
 PANTALLA = (1600, 1000)
 AQUI = Path(__file__).resolve().parent
+XLSX = 'application/vnd.openxmlformats-officedocument.spreadsheetml.sheet'
 
 
 class Fallo(Exception):
@@ -80,6 +81,21 @@ gestor_archivos = subprocess.Popen(
     ['/usr/bin/python3', str(AQUI / 'gestor_archivos.py'), str(registro_gestor)],
     stdout=subprocess.PIPE, text=True)
 comprobar(gestor_archivos.stdout.readline().strip() == 'listo', 'el gestor de archivos no arrancó')
+
+
+# A stand-in for the desktop's spreadsheet program, the default application for xlsx files in
+# this home: it writes each file it is asked to open, one a line.
+registro_hoja = carpeta / 'hoja.txt'
+hoja = hogar / 'abrir-hoja'
+hoja.write_text(f'#!/bin/sh\nprintf "%s\\n" "$@" >> "{registro_hoja}"\n', encoding='utf-8')
+hoja.chmod(0o755)
+(hogar / 'datos' / 'applications').mkdir(parents=True)
+(hogar / 'datos' / 'applications' / 'orvi-hoja.desktop').write_text(
+    '[Desktop Entry]\nType=Application\nName=Hoja\n'
+    f'Exec={hoja} %f\nMimeType={XLSX};\n', encoding='utf-8')
+(hogar / 'config').mkdir()
+(hogar / 'config' / 'mimeapps.list').write_text(
+    f'[Default Applications]\n{XLSX}=orvi-hoja.desktop\n', encoding='utf-8')
 
 
 def entorno():
@@ -333,6 +349,21 @@ def pregunta():
     comprobar(mediano.read_bytes() == antes, 'se borró algo al decir que no')
 
 
+def abrir_con_aplicacion():
+    datos = mediano.parent / 'datos.xlsx'
+    orvi.pulsar('push button', 'Cargar desde Excel', exacto=True)
+    orvi.pulsar('push button', 'Guardar la plantilla', exacto=True)
+    dialogo = orvi.dialogo('file chooser', 'Guardar la plantilla de Excel')
+    orvi.escribir_en_dialogo(dialogo, str(mediano.parent / 'datos'))
+    orvi.sin_dialogo('Guardar la plantilla de Excel')
+    # The name was given without its extension: the filter's is added.
+    esperar('datos.xlsx', datos.exists)
+    orvi.pulsar('push button', 'Abrir en Excel', exacto=True)
+    abiertos = esperar('el programa de hojas', lambda: registro_hoja.exists() and
+                       registro_hoja.read_text(encoding='utf-8').splitlines())
+    comprobar(abiertos == [str(datos)], f'abrió {abiertos}')
+
+
 def dialogo_guardar():
     curso = pequeno.parent / 'curso.orvi'
 
@@ -380,7 +411,7 @@ def cierre():
 
 
 PASOS = [sin_pantalla, ventana_y_archivo_inicial, dialogo_abrir, mostrar_en_carpeta, pregunta,
-         dialogo_guardar, cierre]
+         abrir_con_aplicacion, dialogo_guardar, cierre]
 
 
 def main():
