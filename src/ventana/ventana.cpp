@@ -144,13 +144,10 @@ Ventana::Ventana(Contexto& contexto, Buzon& buzon)
 }
 
 void Ventana::al_navegar(wxWebViewEvent& evento) {
+  // Links, dropped files and every page but our own stay out of the window. The blank page
+  // is the one the view is made with; it has no way to the program (see atender).
   const std::string url = evento.GetURL().utf8_string();
-  if (url == "about:blank") return;
-  // Links, dropped files and every page but our own stay out of the window.
-  if (!es_pagina_propia(url)) {
-    evento.Veto();
-    return;
-  }
+  if (url != "about:blank" && !es_pagina_propia(url)) evento.Veto();
 }
 
 void Ventana::al_cargar(wxWebViewEvent& evento) {
