@@ -114,7 +114,8 @@ class Banco {
   std::size_t bytes_ = 0;
   Estado estado_;
   AnfitrionMudo anfitrion_;
-  Contexto contexto_{estado_, anfitrion_};
+  Tareas tareas_;
+  Contexto contexto_{estado_, anfitrion_, tareas_};
 };
 
 void Edicion(benchmark::State& estado) {

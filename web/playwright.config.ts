@@ -4,9 +4,7 @@ import { defineConfig } from '@playwright/test';
 // the windowless host; only the native dialogs and the opener are scripted (e2e/orvi.ts).
 // Journeys written against commands that the windowless host does not answer yet; each file
 // leaves this list when its commands join the command table.
-const ESPERAN_COMANDOS = [
-  'generar.e2e.ts', // generar_horario, detener_generacion
-];
+const ESPERAN_COMANDOS: string[] = [];
 
 export default defineConfig({
   testDir: 'e2e',

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "plataforma/resultado.hpp"
+#include "plataforma/tareas.hpp"
 #include "proyecto/estado.hpp"
 
 namespace orvi {
@@ -26,6 +27,7 @@ class Anfitrion {
 struct Contexto {
   Estado& estado;
   Anfitrion& anfitrion;
+  Tareas& tareas;  // where the commands that answer later run
 };
 
 }  // namespace orvi

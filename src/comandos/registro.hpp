@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <tuple>
 #include <type_traits>
@@ -13,6 +14,7 @@
 #include "comandos/llamada.hpp"
 #include "modelo/elemento.hpp"
 #include "modelo/json.hpp"
+#include "plataforma/tareas.hpp"
 #include "plataforma/uuid.hpp"
 
 namespace orvi {
@@ -67,10 +69,13 @@ Respuesta respuesta_de(R&& resultado) {
   }
 }
 
-template <auto funcion, class... A, std::size_t... I>
-Respuesta ejecutar(Contexto& contexto, std::string_view comando, const nlohmann::json& argumentos,
-                   const std::tuple<Argumento<A>...>& declarados, std::index_sequence<I...>) {
-  std::tuple<std::optional<A>...> leidos;
+// Reads the declared arguments in their order; the first refusal ends the reading.
+template <class... A, std::size_t... I>
+Resultado<std::tuple<A...>> leer_argumentos(std::string_view comando,
+                                            const nlohmann::json& argumentos,
+                                            const std::tuple<Argumento<A>...>& declarados,
+                                            std::index_sequence<I...>) {
+  std::tuple<A...> leidos;
   std::optional<std::string> error;
   // Unused by a command without arguments, whose fold below is empty.
   [[maybe_unused]] const auto leer_uno = [&](auto& destino, const auto& declarado) {
@@ -86,11 +91,7 @@ Respuesta ejecutar(Contexto& contexto, std::string_view comando, const nlohmann:
   if (!(leer_uno(std::get<I>(leidos), std::get<I>(declarados)) && ...)) {
     return fallo(std::move(*error));
   }
-  if constexpr (std::is_invocable_v<decltype(funcion), Estado&, A...>) {
-    return respuesta_de(funcion(contexto.estado, std::move(*std::get<I>(leidos))...));
-  } else {
-    return respuesta_de(funcion(std::move(*std::get<I>(leidos))...));
-  }
+  return leidos;
 }
 
 // One entry of the command table.
@@ -103,12 +104,57 @@ struct Comando {
 // ends the call), then `funcion` runs with them, and the shared state first when it takes it.
 template <auto funcion, class... A>
 Comando sincrono(std::string_view nombre, Argumento<A>... argumentos) {
-  return {nombre,
-          [nombre, declarados = std::tuple(argumentos...)](
-              Contexto& contexto, const nlohmann::json& valores, const Responder& responder) {
-            responder(ejecutar<funcion>(contexto, nombre, valores, declarados,
-                                        std::index_sequence_for<A...>{}));
-          }};
+  return {
+      nombre, [nombre, declarados = std::tuple(argumentos...)](
+                  Contexto& contexto, const nlohmann::json& valores, const Responder& responder) {
+        auto leidos = leer_argumentos(nombre, valores, declarados, std::index_sequence_for<A...>{});
+        if (!leidos) return responder(fallo(std::move(leidos.error())));
+        responder(std::apply(
+            [&](auto&&... a) {
+              if constexpr (std::is_invocable_v<decltype(funcion), Estado&, A...>) {
+                return respuesta_de(funcion(contexto.estado, std::move(a)...));
+              } else {
+                return respuesta_de(funcion(std::move(a)...));
+              }
+            },
+            std::move(*leidos)));
+      }};
+}
+
+// The result of a command that answers later, read off the Terminar it takes.
+template <class F>
+struct ResultadoAsincrono;
+template <class R, class... P>
+struct ResultadoAsincrono<void (*)(Estado&, Tareas&, const Emitir&, const Terminar<R>&, P...)> {
+  using Tipo = R;
+};
+
+// A command that answers later. Its arguments are read in order on the calling thread, and a
+// refusal is answered at once. Then `funcion(estado, tareas, emitir, terminar, argumentos...)`
+// starts the work on a task of the host's Tareas and returns; `emitir` reaches
+// Anfitrion::emitir and `terminar` writes the result as the reply, once, from whichever thread
+// calls it (see comandos.hpp).
+template <auto funcion, class... A>
+Comando asincrono(std::string_view nombre, Argumento<A>... argumentos) {
+  using R = typename ResultadoAsincrono<decltype(funcion)>::Tipo;
+  return {
+      nombre, [nombre, declarados = std::tuple(argumentos...)](
+                  Contexto& contexto, const nlohmann::json& valores, const Responder& responder) {
+        auto leidos = leer_argumentos(nombre, valores, declarados, std::index_sequence_for<A...>{});
+        if (!leidos) return responder(fallo(std::move(leidos.error())));
+        const Emitir emitir = [&anfitrion = contexto.anfitrion](std::string_view evento,
+                                                                std::string datos) {
+          anfitrion.emitir(evento, std::move(datos));
+        };
+        const Terminar<R> terminar = [responder](Resultado<R> resultado) {
+          responder(respuesta_de(std::move(resultado)));
+        };
+        std::apply(
+            [&](auto&&... a) {
+              funcion(contexto.estado, contexto.tareas, emitir, terminar, std::move(a)...);
+            },
+            std::move(*leidos));
+      }};
 }
 
 }  // namespace orvi

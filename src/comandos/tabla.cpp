@@ -9,6 +9,7 @@
 #include "comandos/registro.hpp"
 #include "exportar/comandos.hpp"
 #include "exportar/opciones.hpp"
+#include "generador/trabajo.hpp"
 #include "horario/colocacion.hpp"
 #include "horario/reemplazo.hpp"
 #include "horario/revision.hpp"
@@ -61,6 +62,8 @@ const std::vector<Comando>& tabla() {
                                    arg<std::optional<Uuid>>("aula_id")),
       sincrono<vaciar_horario>("vaciar_horario", arg<bool>("conservar_fijadas")),
       sincrono<reemplazar_horario>("reemplazar_horario", arg<std::vector<Clase>>("horario")),
+      asincrono<generar_horario>("generar_horario", arg<std::uint32_t>("segundos")),
+      sincrono<detener_generacion>("detener_generacion"),
       sincrono<exportar_pdf>("exportar_pdf", arg<Ruta>("ruta"), arg<Opciones>("opciones")),
       sincrono<exportar_excel>("exportar_excel", arg<Ruta>("ruta"), arg<Opciones>("opciones")),
       sincrono<importar_archivo_tamsa>("importar_tamsa", arg<Ruta>("ruta")),

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "modelo/registros.hpp"
 #include "modelo/respuestas.hpp"
@@ -33,6 +34,12 @@ using Cambio = std::function<Resultado<>(Proyecto&)>;
 // put it in place and give a copy of it. A refused change or a failed save leaves the stored
 // project and its file as they were.
 Resultado<Proyecto> modificar(Estado& estado, const Cambio& cambio);
+
+// The same step for a change that was prepared away from the lock for the project open at
+// `ruta`: when another project has been opened since, it fails with `otro_abierto` and
+// changes nothing.
+Resultado<Proyecto> modificar_si_abierto(Estado& estado, const std::filesystem::path& ruta,
+                                         std::string_view otro_abierto, const Cambio& cambio);
 
 // A copy of the open project and its path, for the commands that only read it.
 Resultado<ProyectoAbierto> proyecto_abierto(Estado& estado);

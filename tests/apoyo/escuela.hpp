@@ -33,12 +33,17 @@ inline const Uuid matematicas_10a = id_de(60), quimica_10b = id_de(61);
 inline const Uuid tarde = id_de(70);
 }  // namespace ids
 
-inline std::vector<Hora> horas_seguidas(int cantidad, int desde = 7 * 60) {
+// `cantidad` periods of `duracion` minutes from `desde` (minutes after midnight), with `recreo`
+// minutes between the third and the fourth.
+inline std::vector<Hora> horas_seguidas(int cantidad, int desde = 7 * 60, int duracion = 50,
+                                        int recreo = 0) {
+  const auto texto = [](int minutos) {
+    return fmt::format("{:02}:{:02}", minutos / 60, minutos % 60);
+  };
   std::vector<Hora> horas;
-  for (int i = 0; i < cantidad; ++i) {
-    const int inicio = desde + i * 50;
-    horas.push_back({fmt::format("{:02}:{:02}", inicio / 60, inicio % 60),
-                     fmt::format("{:02}:{:02}", (inicio + 50) / 60, (inicio + 50) % 60)});
+  for (int i = 0, inicio = desde; i < cantidad; ++i, inicio += duracion) {
+    if (i == 3) inicio += recreo;
+    horas.push_back({texto(inicio), texto(inicio + duracion)});
   }
   return horas;
 }

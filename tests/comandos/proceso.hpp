@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -61,15 +62,45 @@ class SinVentana {
 
   // Sends one line and gives the next line the host prints, parsed.
   nlohmann::json enviar(const std::string& linea) {
-    std::fputs((linea + "\n").c_str(), escritura_);
-    std::fflush(escritura_);
+    escribir(linea);
     return leer();
   }
 
+  // Sends a command and gives its reply; events and other replies that come first are kept.
   nlohmann::json llamar(const std::string& comando, const nlohmann::json& argumentos) {
-    return enviar(
-        nlohmann::json{{"id", ++id_}, {"comando", comando}, {"argumentos", argumentos}}.dump());
+    return esperar(pedir(comando, argumentos));
   }
+
+  // Sends a command without waiting for its reply; gives its id.
+  int pedir(const std::string& comando, const nlohmann::json& argumentos) {
+    escribir(
+        nlohmann::json{{"id", ++id_}, {"comando", comando}, {"argumentos", argumentos}}.dump());
+    return id_;
+  }
+
+  // The reply to the command `id`, read when it has not come yet. Events read meanwhile go to
+  // `eventos`; an empty value when the host ends first.
+  nlohmann::json esperar(int id) {
+    for (;;) {
+      if (const auto hallada = respuestas_.find(id); hallada != respuestas_.end()) {
+        auto respuesta = std::move(hallada->second);
+        respuestas_.erase(hallada);
+        return respuesta;
+      }
+      if (!guardar_siguiente()) return {};
+    }
+  }
+
+  // Reads until `n` events have come in all; false when the host ends first.
+  bool esperar_eventos(std::size_t n) {
+    while (eventos.size() < n) {
+      if (!guardar_siguiente()) return false;
+    }
+    return true;
+  }
+
+  std::vector<nlohmann::json> eventos;
+  std::vector<nlohmann::json> ultimas;
 
   nlohmann::json leer() {
     std::string linea;
@@ -78,13 +109,24 @@ class SinVentana {
     return linea.empty() ? nlohmann::json() : nlohmann::json::parse(linea);
   }
 
-  // Closes the host's input and gives its exit status.
+  // Closes the host's input, waits for it to end and gives its exit status. What it prints
+  // until then is kept in `ultimas`, read as it comes so that the host never waits on a full
+  // pipe.
   int terminar() {
     if (escritura_ != nullptr) {
       std::fclose(escritura_);
       escritura_ = nullptr;
     }
     if (pid_ > 0) {
+      std::string linea;
+      for (int c; (c = std::fgetc(lectura_)) != EOF;) {
+        if (c != '\n') {
+          linea.push_back(static_cast<char>(c));
+        } else if (!linea.empty()) {
+          ultimas.push_back(nlohmann::json::parse(linea));
+          linea.clear();
+        }
+      }
       ::waitpid(pid_, &estado_, 0);
       pid_ = 0;
       std::fclose(lectura_);
@@ -93,6 +135,25 @@ class SinVentana {
   }
 
  private:
+  // Reads one message into `eventos` or the replies waiting; false when the host has ended.
+  bool guardar_siguiente() {
+    auto mensaje = leer();
+    if (mensaje.is_null()) return false;
+    if (mensaje.contains("evento")) {
+      eventos.push_back(std::move(mensaje));
+    } else {
+      const int id = mensaje.value("id", 0);
+      respuestas_[id] = std::move(mensaje);
+    }
+    return true;
+  }
+
+  void escribir(const std::string& linea) {
+    std::fputs((linea + "\n").c_str(), escritura_);
+    std::fflush(escritura_);
+  }
+
+  std::map<int, nlohmann::json> respuestas_;
   pid_t pid_ = 0;
   FILE* escritura_ = nullptr;
   FILE* lectura_ = nullptr;

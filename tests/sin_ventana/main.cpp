@@ -4,7 +4,8 @@
 //   out:    {"id":1,"respuesta":…} or {"id":1,"error":"…"}
 //   events: {"evento":"progreso-generador","datos":{…}}
 // It keeps reading while a command answers later, prints nothing else on standard output, and
-// ends at the end of its input.
+// ends at the end of its input: a generation still running is then abandoned, as when the
+// window closes, and the project file keeps what was last saved.
 
 #include <cstdio>
 #include <iostream>
@@ -13,6 +14,7 @@
 
 #include "comandos/inicio.hpp"
 #include "comandos/mensajes.hpp"
+#include "generador/trabajo.hpp"
 
 namespace orvi {
 namespace {
@@ -50,7 +52,8 @@ int main(int argc, char** argv) {
   AnfitrionSinVentana anfitrion(salida);
   Estado estado;
   *estado.ruta_inicial.bloquear() = elegir_archivo_inicial(argc, argv);
-  Contexto contexto{estado, anfitrion};
+  Tareas tareas;
+  Contexto contexto{estado, anfitrion, tareas};
 
   std::string linea;
   while (std::getline(std::cin, linea)) {
@@ -58,5 +61,6 @@ int main(int argc, char** argv) {
     atender_mensaje(contexto, linea,
                     [&salida](const std::string& respuesta) { salida.linea(respuesta); });
   }
+  abandonar_generacion(estado, tareas);
   return 0;
 }

@@ -1,0 +1,169 @@
+#include "generador/busqueda.hpp"
+
+#include <algorithm>
+
+#include "generador/penalizacion.hpp"
+
+namespace orvi {
+namespace {
+
+// What a group's idle periods change by when its cell at period h of one jornada-day fills
+// (the negative when it empties): only the neighbouring occupied periods matter, since the
+// gaps of a row are the sum of the gaps between successive occupied periods.
+std::int64_t delta_huecos_grupo(const EstadoBusqueda& estado, Indice grupo, Indice franja) {
+  const auto& datos = estado.datos;
+  const auto& jornada = datos.jornadas[datos.jornada_de_franja[franja]];
+  const Indice h = datos.hora_de_franja[franja];
+  const Indice base = franja - h;  // period 0 of the same day
+  const std::size_t fila = estado.fila(grupo);
+  std::int64_t antes = -1, despues = -1;
+  for (Indice p = h; p-- > 0;) {
+    if (estado.ocupacion_grupos[fila + base + p] != ninguno) {
+      antes = p;
+      break;
+    }
+  }
+  for (Indice n = h + 1; n < jornada.num_horas; ++n) {
+    if (estado.ocupacion_grupos[fila + base + n] != ninguno) {
+      despues = n;
+      break;
+    }
+  }
+  if (antes >= 0 && despues >= 0) return -1;
+  if (antes >= 0) return std::int64_t{h} - antes - 1;
+  if (despues >= 0) return despues - std::int64_t{h} - 1;
+  return 0;
+}
+
+// The same for a teacher's cell, whose day runs across every jornada in time order.
+std::int64_t delta_huecos_docente(const EstadoBusqueda& estado, Indice docente, Indice franja) {
+  const auto& datos = estado.datos;
+  const auto& dia = datos.franjas_del_dia[datos.dia_de_franja[franja]];
+  const Indice i = datos.posicion_en_dia[franja];
+  const std::size_t fila = estado.fila(docente);
+  Indice antes = ninguno, despues = ninguno;
+  for (Indice k = i; k-- > 0;) {
+    if (estado.ocupacion_docentes[fila + dia[k]] != ninguno) {
+      antes = dia[k];
+      break;
+    }
+  }
+  for (Indice k = i + 1; k < dia.size(); ++k) {
+    if (estado.ocupacion_docentes[fila + dia[k]] != ninguno) {
+      despues = dia[k];
+      break;
+    }
+  }
+  std::int64_t delta = 0;
+  if (antes != ninguno) delta += huecos_entre(datos, antes, franja);
+  if (despues != ninguno) delta += huecos_entre(datos, franja, despues);
+  if (antes != ninguno && despues != ninguno) delta -= huecos_entre(datos, antes, despues);
+  return delta;
+}
+
+void sumar(std::uint64_t& total, std::int64_t delta, bool poner) {
+  total += static_cast<std::uint64_t>(poner ? delta : -delta);
+}
+
+// The unit's day count moves by one: the daily allowance and adjacent-day terms follow it.
+void contar_unidad_dia(EstadoBusqueda& estado, Indice u, Indice d, bool poner) {
+  const auto& datos = estado.datos;
+  const Unidad& unidad = datos.unidades[u];
+  auto& cuenta = estado.lecciones_unidad_dia[std::size_t{u} * datos.num_dias + d];
+  const std::uint32_t permitidas = unidad.horas_dobles ? 2 : 1;
+  const std::uint32_t mayor = poner ? cuenta : cuenta - 1;  // the larger of before and after
+  if (mayor >= permitidas) sumar(estado.costo.exceso_diario, 1, poner);
+  if (mayor == 0 && 2 * std::uint64_t{unidad.intensidad} <= datos.num_dias) {
+    std::int64_t vecinos = 0;
+    if (d > 0 && estado.unidad_dia(u, d - 1) > 0) ++vecinos;
+    if (d + 1 < datos.num_dias && estado.unidad_dia(u, d + 1) > 0) ++vecinos;
+    sumar(estado.costo.dias_seguidos, vecinos, poner);
+  }
+  cuenta = poner ? cuenta + 1 : cuenta - 1;
+}
+
+}  // namespace
+
+EstadoBusqueda::EstadoBusqueda(const DatosGenerador& datos_)
+    : datos(datos_),
+      colocaciones(datos_.lecciones.size()),
+      ocupacion_grupos(datos_.num_grupos * datos_.num_franjas, ninguno),
+      ocupacion_docentes(datos_.num_docentes * datos_.num_franjas, ninguno),
+      ocupacion_aulas(datos_.num_aulas * datos_.num_franjas, ninguno),
+      lecciones_unidad_dia(datos_.unidades.size() * datos_.num_dias, 0),
+      lecciones_docente_dia(datos_.num_docentes * datos_.num_dias, 0),
+      pendientes(datos_.lecciones.size()),
+      libres_colocadas(datos_.lecciones.size() - datos_.num_fijadas) {}
+
+void marcar_leccion(EstadoBusqueda& estado, Indice leccion, Colocacion colocacion, bool poner) {
+  const auto& datos = estado.datos;
+  const Indice u = datos.unidad_de_leccion[leccion];
+  const Unidad& unidad = datos.unidades[u];
+  const Indice s = colocacion.franja;
+  const Indice d = datos.dia_de_franja[s];
+  const Indice valor = poner ? leccion : ninguno;
+  for (const Indice g : unidad.grupos) {
+    Indice& celda = estado.ocupacion_grupos[estado.fila(g) + s];
+    // A group listed twice fills its cell once; the cost moves only when occupancy does.
+    if ((celda == ninguno) == poner) {
+      sumar(estado.costo.huecos_grupos, delta_huecos_grupo(estado, g, s), poner);
+    }
+    celda = valor;
+  }
+  for (const Indice t : unidad.docentes) {
+    Indice& celda = estado.ocupacion_docentes[estado.fila(t) + s];
+    if ((celda == ninguno) == poner) {
+      sumar(estado.costo.huecos_docentes, delta_huecos_docente(estado, t, s), poner);
+    }
+    celda = valor;
+    auto& cuenta = estado.lecciones_docente_dia[std::size_t{t} * datos.num_dias + d];
+    cuenta = poner ? cuenta + 1 : cuenta - 1;
+  }
+  if (colocacion.aula != ninguno) estado.ocupacion_aulas[estado.fila(colocacion.aula) + s] = valor;
+  contar_unidad_dia(estado, u, d, poner);
+  sumar(estado.costo.preferencias, datos.costo(u, s), poner);
+}
+
+void poner_leccion(EstadoBusqueda& estado, Indice leccion, Colocacion colocacion) {
+  marcar_leccion(estado, leccion, colocacion, true);
+  estado.colocaciones[leccion] = colocacion;
+  --estado.pendientes;
+  if (!estado.fijada(leccion))
+    estado.libres_colocadas.cambiar(leccion - estado.datos.num_fijadas, +1);
+}
+
+void quitar_leccion(EstadoBusqueda& estado, Indice leccion) {
+  marcar_leccion(estado, leccion, estado.colocaciones[leccion], false);
+  estado.colocaciones[leccion] = {};
+  ++estado.pendientes;
+  if (!estado.fijada(leccion))
+    estado.libres_colocadas.cambiar(leccion - estado.datos.num_fijadas, -1);
+}
+
+void aplicar_solucion(EstadoBusqueda& estado, std::span<const Colocacion> guardadas) {
+  // Lessons that already stand where the saved state has them stay: taking them out and
+  // putting them back would end in the same grids, counts and cost.
+  const Indice total = static_cast<Indice>(estado.colocaciones.size());
+  for (Indice l = estado.datos.num_fijadas; l < total; ++l) {
+    if (estado.colocaciones[l].colocada() && estado.colocaciones[l] != guardadas[l]) {
+      quitar_leccion(estado, l);
+    }
+  }
+  for (Indice l = estado.datos.num_fijadas; l < total; ++l) {
+    if (guardadas[l].colocada() && !estado.colocaciones[l].colocada()) {
+      poner_leccion(estado, l, guardadas[l]);
+    }
+  }
+}
+
+void deshacer_cambios(EstadoBusqueda& estado, std::vector<Cambio>& registro) {
+  for (const Cambio& cambio : registro) {
+    if (estado.colocaciones[cambio.leccion].colocada()) quitar_leccion(estado, cambio.leccion);
+  }
+  for (const Cambio& cambio : registro) {
+    if (cambio.anterior.colocada()) poner_leccion(estado, cambio.leccion, cambio.anterior);
+  }
+  registro.clear();
+}
+
+}  // namespace orvi
