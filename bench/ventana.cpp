@@ -30,6 +30,7 @@
 #include "apoyo/temporal.hpp"
 #include "comandos/comandos.hpp"
 #include "comandos/inicio.hpp"
+#include "plataforma/tareas.hpp"
 #include "proyecto/archivo.hpp"
 #include "ventana/buzon.hpp"
 #include "ventana/ventana.hpp"
@@ -160,7 +161,8 @@ class Banco final : public wxApp {
   Estado estado_;
   Buzon buzon_;
   AnfitrionVentana anfitrion_;
-  Contexto contexto_{estado_, anfitrion_};
+  Tareas tareas_;
+  Contexto contexto_{estado_, anfitrion_, tareas_};
 };
 
 int medir_uno(int argc, char** argv) {

@@ -2,7 +2,6 @@
 
 #include <clocale>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -14,6 +13,7 @@
 
 #include "comandos/inicio.hpp"
 #include "comandos/llamada.hpp"
+#include "plataforma/tareas.hpp"
 #include "proyecto/estado.hpp"
 #include "ventana/buzon.hpp"
 #include "ventana/ventana.hpp"
@@ -99,7 +99,8 @@ int main(int argc, char** argv) {
   *estado.ruta_inicial.bloquear() = elegir_archivo_inicial(argc, argv);
   Buzon buzon;
   AnfitrionVentana anfitrion(buzon);
-  Contexto contexto{estado, anfitrion};
+  Tareas tareas;
+  Contexto contexto{estado, anfitrion, tareas};
 
   // The arguments are the program's: wx and GTK see none of them.
   int argc_wx = 1;
@@ -129,10 +130,5 @@ int main(int argc, char** argv) {
   const int codigo = wxTheApp->OnRun();
   wxTheApp->OnExit();
   wxEntryCleanup();
-  // The process ends here, at once, without running the destructors of the shared state: a
-  // generation abandoned when the window closed may still be finishing on its own thread, and
-  // must not outlive what it uses. Nothing is lost: every change was saved when it was made,
-  // and with the project closed (Ventana::al_cerrar) that generation can write nothing more.
-  std::fflush(nullptr);
-  std::_Exit(codigo);
+  return codigo;
 }

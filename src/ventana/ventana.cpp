@@ -13,8 +13,8 @@
 #include <wx/webview.h>
 
 #include "comandos/mensajes.hpp"
+#include "generador/trabajo.hpp"
 #include "modelo/json.hpp"
-#include "proyecto/proyectos.hpp"
 #include "ventana/abridor.hpp"
 #include "ventana/configuracion.hpp"
 #include "ventana/dialogos.hpp"
@@ -234,10 +234,9 @@ void Ventana::al_cerrar(wxCloseEvent& evento) {
   }
   // Nothing more reaches the page; a late answer is dropped.
   buzon_.cerrar();
-  // A generation still running is abandoned: with no project open, its end writes nothing,
-  // and the project file keeps what was last saved.
-  (void)cerrar_proyecto(contexto_.estado);
-  contexto_.estado.cancelar->store(true);
+  // A generation still running is stopped and abandoned, its result never merged (the project
+  // file keeps what was last saved), and its thread has ended before the window goes.
+  abandonar_generacion(contexto_.estado, contexto_.tareas);
   evento.Skip();
 }
 

@@ -112,13 +112,28 @@ class Orvi:
 
     def __init__(self, *argumentos, variables=None):
         self.bitacora = open(SALIDA / 'orvi.log', 'a', encoding='utf-8')
-        self.proceso = subprocess.Popen([str(ORVI), *argumentos], env=variables or entorno(),
-                                        stdout=self.bitacora, stderr=self.bitacora)
-        self.app = esperar('la aplicación en el árbol de accesibilidad', self._aplicacion)
+        # A program that could not register with a busy accessibility bus stays out of the
+        # tree for good; that is the bus's fault, so it is started once more.
+        for intento in (1, 2):
+            self.proceso = subprocess.Popen([str(ORVI), *argumentos],
+                                            env=variables or entorno(),
+                                            stdout=self.bitacora, stderr=self.bitacora)
+            try:
+                self.app = esperar('la aplicación en el árbol de accesibilidad',
+                                   self._aplicacion, 20.0)
+                break
+            except Fallo:
+                if intento == 2 or self.proceso.poll() is not None:
+                    raise
+                self.proceso.kill()
+                self.proceso.wait()
         self.ventana = esperar('la ventana', lambda: self._ventana_x())
 
     def _aplicacion(self):
         comprobar(self.proceso.poll() is None, 'el programa terminó al arrancar')
+        return self._en_el_arbol()
+
+    def _en_el_arbol(self):
         escritorio = pyatspi.Registry.getDesktop(0)
         for indice in range(escritorio.childCount):
             app = escritorio.getChildAtIndex(indice)
@@ -161,9 +176,11 @@ class Orvi:
 
     def pulsar(self, rol, nombre, exacto=False, raiz=None):
         """Clicks the middle of the element, as a person would."""
-        nodo = self.esperar(rol, nombre, exacto, raiz)
+        return self.hacer_clic(self.esperar(rol, nombre, exacto, raiz))
+
+    def hacer_clic(self, nodo):
         caja = nodo.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        comprobar(caja.width > 0 and caja.height > 0, f'«{nombre}» no se ve')
+        comprobar(caja.width > 0 and caja.height > 0, f'«{nodo.name}» no se ve')
         ejecutar('xdotool', 'mousemove', '--sync', str(caja.x + caja.width // 2),
                  str(caja.y + caja.height // 2), 'click', '1')
         return nodo
@@ -242,7 +259,10 @@ class Orvi:
             self.proceso.kill()
             raise Fallo(f'el programa siguió abierto {segundos} s después de cerrar la ventana')
         comprobar(codigo == 0, f'el programa terminó con el código {codigo}')
-        return time.monotonic() - inicio
+        segundos = time.monotonic() - inicio
+        # The accessibility registry lets go of it before another program starts.
+        esperar('que la aplicación deje el árbol', lambda: self._en_el_arbol() is None)
+        return segundos
 
     def terminar(self):
         if self.proceso.poll() is None:
@@ -410,8 +430,42 @@ def cierre():
     print(f'   closed in {segundos:.2f} s')
 
 
+def cierre_durante_generacion():
+    global orvi
+    grande = colegio('grande.orvi', 'Horario 2027 grande.orvi')
+    orvi = Orvi(str(grande))
+    orvi.esperar('combo box', 'Colegio de ejemplo (grande)')
+    # The side bar's entry, then the screen's own button, right of the side bar.
+    orvi.pulsar('push button', 'Generar horario', exacto=True)
+    orvi.esperar('heading', 'Generar horario', exacto=True)
+    orvi.hacer_clic(max((b for b in orvi.todos(orvi.app, 'push button')
+                         if b.name == 'Generar horario'),
+                        key=lambda b: b.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).x))
+    barra = orvi.esperar('progress bar', 'Avance de la generación')
+    antes = grande.read_bytes()
+
+    def avance():
+        try:
+            return barra.queryValue().currentValue
+        except Exception:
+            return None
+    primero = esperar('el primer avance', lambda: (avance() or 0) > 0 and avance())
+    # The window answers while the generator works: the progress moves on, and the help opens.
+    esperar('más avance', lambda: (avance() or 0) > primero)
+    inicio = time.monotonic()
+    orvi.pulsar('push button', 'Ayuda', exacto=True)
+    orvi.esperar('heading', 'Ayuda: Generar horario')
+    print(f'   the help opened in {time.monotonic() - inicio:.2f} s during the generation')
+    ejecutar('xdotool', 'key', 'Escape')
+    captura('5-generando')
+    segundos = orvi.cerrar()
+    print(f'   closed in {segundos:.2f} s during the generation')
+    comprobar(grande.read_bytes() == antes, 'se guardó algo de la generación abandonada')
+    comprobar(not Path(str(grande)[:-len('orvi')] + 'orvi.tmp').exists(), 'quedó un archivo a medias')
+
+
 PASOS = [sin_pantalla, ventana_y_archivo_inicial, dialogo_abrir, mostrar_en_carpeta, pregunta,
-         abrir_con_aplicacion, dialogo_guardar, cierre]
+         abrir_con_aplicacion, dialogo_guardar, cierre, cierre_durante_generacion]
 
 
 def main():
