@@ -163,3 +163,20 @@ test('the template and Tamsa, with their results', async ({ orvi, page }) => {
   await page.getByRole('region', { name: 'Horario guardado para Tamsa' }).scrollIntoViewIfNeeded();
   await fotografiar(page, 'y-tamsa-resultados');
 });
+
+test('a generation, working and done', async ({ orvi, page }) => {
+  await orvi.iniciar(await orvi.colegio('mediano.orvi'));
+  await page
+    .getByRole('navigation', { name: 'Pasos' })
+    .getByRole('button', { name: 'Generar horario' })
+    .click();
+  await fotografiar(page, 'z-generar-elegir');
+  await page.getByText('A fondo', { exact: true }).click();
+  await page.getByRole('button', { name: 'Generar horario' }).last().click();
+  await page.getByRole('progressbar').waitFor();
+  await page.waitForTimeout(1500);
+  await fotografiar(page, 'z-generar-trabajando');
+  await page.getByRole('button', { name: /Detener/ }).click();
+  await page.getByRole('heading', { name: /¡Listo!|casi completo/ }).waitFor({ timeout: 60_000 });
+  await fotografiar(page, 'z-generar-resultado');
+});
