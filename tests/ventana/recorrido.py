@@ -209,6 +209,16 @@ class Orvi:
                 continue
         return hallados
 
+    def con_texto(self, texto):
+        """Whether some paragraph of the page holds `texto` (a paragraph has no name of its own)."""
+        for parrafo in self.todos(self.app, 'paragraph'):
+            try:
+                if texto in parrafo.queryText().getText(0, -1):
+                    return True
+            except Exception:
+                continue
+        return False
+
     def botones(self, raiz):
         return sorted(b.name for b in self.todos(raiz, 'push button') if b.name)
 
@@ -319,6 +329,11 @@ def ventana_y_archivo_inicial():
         ['xprop', '-id', orvi.ventana, '_NET_WM_ICON'], capture_output=True,
         text=True).stdout[:200], 'la ventana no tiene icono')
     captura('1-archivo-inicial')
+    # The program's version, as the shell reports it to the page.
+    orvi.pulsar('push button', 'Acerca de Orvi', exacto=True)
+    orvi.esperar('heading', 'Acerca de Orvi', exacto=True)
+    esperar('«Versión 0.2.0»', lambda: orvi.con_texto('Versión 0.2.0'))
+    orvi.pulsar('push button', 'Entendido', exacto=True)
     # It cannot be made smaller than its minimum.
     ejecutar('xdotool', 'windowsize', '--sync', orvi.ventana, '700', '400')
     time.sleep(0.5)
