@@ -6,7 +6,6 @@ export default defineConfig({
   ...comun,
   testDir: '../bench/pagina',
   testMatch: '*.banco.ts',
-  testIgnore: [],
   workers: 1,
   timeout: 600_000,
 });

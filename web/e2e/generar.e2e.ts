@@ -44,10 +44,22 @@ test('stops a generation and keeps the best timetable so far', async ({ orvi, pa
   // Other screens stay usable meanwhile, and coming back shows the same run.
   await lateral.getByRole('button', { name: 'Grupos' }).click();
   await lateral.getByRole('button', { name: /Generar horario/ }).click();
-  const detener = page.getByRole('button', { name: 'Detener y usar lo mejor hasta ahora' });
-  await detener.click();
-  await expect(detener).toBeDisabled();
-  await expect(page.getByRole('heading', { name: 'Deteniendo…' })).toBeVisible();
+  // The stopping state lasts only until the generator answers, which can be at once: the page
+  // notes whether it was ever drawn.
+  await page.evaluate(() => {
+    const pagina = window as unknown as { deteniendo?: boolean };
+    new MutationObserver(() => {
+      const titulo = [...document.querySelectorAll('h2')].some((h2) => h2.textContent === 'Deteniendo…');
+      const boton = [...document.querySelectorAll('button')].find((boton) =>
+        boton.textContent?.includes('Detener y usar lo mejor hasta ahora'),
+      );
+      if (titulo && boton?.disabled) pagina.deteniendo = true;
+    }).observe(document.body, { subtree: true, childList: true, characterData: true, attributes: true });
+  });
+  await page.getByRole('button', { name: 'Detener y usar lo mejor hasta ahora' }).click();
+  await expect
+    .poll(() => page.evaluate(() => (window as unknown as { deteniendo?: boolean }).deteniendo))
+    .toBe(true);
   await expect(page.getByText('Se detuvo antes de terminar.')).toBeVisible({ timeout: 20_000 });
   await expect(lateral.getByRole('button', { name: 'Generar horario', exact: true })).toBeVisible();
 });

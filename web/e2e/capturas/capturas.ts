@@ -5,6 +5,7 @@ import type { Page } from '@playwright/test';
 import type { Proyecto } from '../../src/api/tipos';
 import { llenarHorario } from '../llenar';
 import { test } from '../orvi';
+import { conTardeLarga, TAMSA } from '../tamsa-datos';
 
 const TAMANOS = [
   { width: 960, height: 600 },
@@ -133,4 +134,49 @@ test('dialogs, menus and a selection', async ({ orvi, page }) => {
   orvi.alAbrir(ruta);
   await page.getByRole('button', { name: /Empezar un año nuevo/ }).click();
   await fotografiar(page, 'x-anio-nuevo');
+});
+
+test('the template and Tamsa, with their results', async ({ orvi, page }) => {
+  await orvi.iniciar(await orvi.colegioCambiado('pequeno.orvi', conTardeLarga));
+  const ir = (nombre: string) =>
+    page.getByRole('navigation', { name: 'Pasos' }).getByRole('button', { name: nombre }).first().click();
+
+  await ir('Cargar desde Excel');
+  const plantilla = `${orvi.carpeta}/Datos.xlsx`;
+  orvi.alGuardar(plantilla);
+  await page.getByRole('button', { name: 'Guardar la plantilla' }).click();
+  await page.getByText('Guardada como «Datos.xlsx».').waitFor();
+  orvi.alAbrir(plantilla);
+  await page.getByRole('button', { name: 'Cargar la plantilla llena' }).click();
+  await page.getByRole('region', { name: 'Plantilla cargada' }).scrollIntoViewIfNeeded();
+  await fotografiar(page, 'y-plantilla-cargada');
+
+  await ir('Conectar con Tamsa');
+  await fotografiar(page, 'y-tamsa-vacio');
+  orvi.alAbrir(await orvi.archivo('para Orvi.json', JSON.stringify(TAMSA)));
+  await page.getByRole('button', { name: 'Elegir archivo de Tamsa' }).click();
+  await page.getByRole('region', { name: 'Datos traídos desde Tamsa' }).waitFor();
+  orvi.alGuardar(`${orvi.carpeta}/para Tamsa.json`);
+  await page.getByRole('button', { name: 'Guardar horario para Tamsa' }).click();
+  await page.getByRole('region', { name: 'Datos traídos desde Tamsa' }).scrollIntoViewIfNeeded();
+  await fotografiar(page, 'y-tamsa-traidos');
+  await page.getByRole('region', { name: 'Horario guardado para Tamsa' }).scrollIntoViewIfNeeded();
+  await fotografiar(page, 'y-tamsa-resultados');
+});
+
+test('a generation, working and done', async ({ orvi, page }) => {
+  await orvi.iniciar(await orvi.colegio('mediano.orvi'));
+  await page
+    .getByRole('navigation', { name: 'Pasos' })
+    .getByRole('button', { name: 'Generar horario' })
+    .click();
+  await fotografiar(page, 'z-generar-elegir');
+  await page.getByText('A fondo', { exact: true }).click();
+  await page.getByRole('button', { name: 'Generar horario' }).last().click();
+  await page.getByRole('progressbar').waitFor();
+  await page.waitForTimeout(1500);
+  await fotografiar(page, 'z-generar-trabajando');
+  await page.getByRole('button', { name: /Detener/ }).click();
+  await page.getByRole('heading', { name: /¡Listo!|casi completo/ }).waitFor({ timeout: 60_000 });
+  await fotografiar(page, 'z-generar-resultado');
 });
