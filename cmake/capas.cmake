@@ -1,18 +1,23 @@
-# Each folder of src/ is one library of all its .cpp files. A folder may include only the folders above it in
+# Each folder of src/ is one library of all its .cpp files (but those named after FUERA, such as
+# a program's main, which the folder builds itself). A folder may include only the folders above it in
 # ORVI_CAPAS; orvi_biblioteca() refuses, at configure time, a source that includes a folder
 # below its own, so a wrong arrow breaks the build instead of slipping in.
 set(ORVI_CAPAS
     plataforma hojas modelo proyecto horario generador plantilla exportar tamsa comandos ventana)
 
 function(orvi_biblioteca nombre)
-  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "DEPENDE")
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "DEPENDE;FUERA")
   file(GLOB ARG_FUENTES RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS *.cpp)
   list(FIND ORVI_CAPAS ${nombre} propia)
   if(propia EQUAL -1)
     message(FATAL_ERROR "${nombre} is not a layer of ORVI_CAPAS")
   endif()
   file(GLOB cabeceras RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS *.hpp)
-  foreach(archivo IN LISTS ARG_FUENTES cabeceras)
+  set(revisados ${ARG_FUENTES} ${cabeceras})
+  if(ARG_FUERA)
+    list(REMOVE_ITEM ARG_FUENTES ${ARG_FUERA})
+  endif()
+  foreach(archivo IN LISTS revisados)
     file(STRINGS ${CMAKE_CURRENT_SOURCE_DIR}/${archivo} inclusiones REGEX "^#include \"[a-z]+/")
     foreach(linea IN LISTS inclusiones)
       string(REGEX REPLACE "^#include \"([a-z]+)/.*" "\\1" capa "${linea}")

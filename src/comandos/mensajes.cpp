@@ -21,11 +21,6 @@ std::string texto_json(std::string_view texto) {
   return salida;
 }
 
-std::string mensaje_de_respuesta(const std::string& id, const Respuesta& respuesta) {
-  if (respuesta) return R"({"id":)" + id + R"(,"respuesta":)" + *respuesta + "}";
-  return R"({"id":)" + id + R"(,"error":)" + texto_json(respuesta.error()) + "}";
-}
-
 // The id of a message that could not be parsed whole: the parser refuses some values that the
 // call does not even read (a lone surrogate escape, 1e999), and its caller still awaits an
 // answer. The first "id" member counts, as long as the text is sound up to it.
@@ -75,6 +70,17 @@ void atender_mensaje(Contexto& contexto, std::string_view mensaje,
                   [enviar = std::move(enviar), id = id->dump()](const Respuesta& respuesta) {
                     enviar(mensaje_de_respuesta(id, respuesta));
                   });
+}
+
+std::string mensaje_de_respuesta(std::string_view id, const Respuesta& respuesta) {
+  std::string mensaje = R"({"id":)";
+  mensaje.append(id);
+  if (respuesta) {
+    mensaje += R"(,"respuesta":)" + *respuesta + "}";
+  } else {
+    mensaje += R"(,"error":)" + texto_json(respuesta.error()) + "}";
+  }
+  return mensaje;
 }
 
 std::string mensaje_de_evento(std::string_view evento, std::string_view datos) {

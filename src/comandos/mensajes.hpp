@@ -20,6 +20,9 @@ namespace orvi {
 void atender_mensaje(Contexto& contexto, std::string_view mensaje,
                      std::function<void(std::string)> enviar);
 
+// The message of an answer under `id`, the call's id as JSON text.
+std::string mensaje_de_respuesta(std::string_view id, const Respuesta& respuesta);
+
 // The message of an event; `datos` is compact JSON.
 std::string mensaje_de_evento(std::string_view evento, std::string_view datos);
 

@@ -27,6 +27,7 @@ inline Salida ejecutar(const std::vector<std::string>& argumentos) {
     ::dup2(tubo[1], 1);
     ::dup2(tubo[1], 2);
     std::vector<char*> argv;
+    argv.reserve(argumentos.size() + 1);
     for (const auto& a : argumentos) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     ::execvp(argv[0], argv.data());

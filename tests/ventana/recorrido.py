@@ -1,0 +1,514 @@
+#!/usr/bin/python3
+"""The real window, driven from outside as a person would drive it.
+
+    dbus-run-session -- /usr/bin/python3 tests/ventana/recorrido.py build/orvi bench/colegios OUT
+
+It starts Xvfb and openbox, runs the program exactly as it ships (it has no test hook), reads
+what the window shows through the accessibility tree (AT-SPI), and acts with xdotool: clicks at
+the places where the tree says things are, and keys. A stand-in for the desktop's file manager
+answers on the session bus. A screenshot of each step goes to OUT, for a person to look at.
+It ends with the line "N passed, M failed".
+"""
+
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import traceback
+import urllib.parse
+from pathlib import Path
+
+ORVI = Path(sys.argv[1]).resolve()
+COLEGIOS = Path(sys.argv[2]).resolve()
+SALIDA = Path(sys.argv[3]).resolve()
+TITULO = 'Orvi — Horarios escolares'
+PANTALLA = (1600, 1000)
+AQUI = Path(__file__).resolve().parent
+XLSX = 'application/vnd.openxmlformats-officedocument.spreadsheetml.sheet'
+
+
+class Fallo(Exception):
+    pass
+
+
+def comprobar(condicion, texto):
+    if not condicion:
+        raise Fallo(texto)
+
+
+def esperar(que, prueba, segundos=30.0):
+    """Polls `prueba` until it gives something true, and gives that."""
+    limite = time.monotonic() + segundos
+    while True:
+        valor = prueba()
+        if valor:
+            return valor
+        if time.monotonic() > limite:
+            raise Fallo(f'no llegó: {que}')
+        time.sleep(0.1)
+
+
+def ejecutar(*orden):
+    return subprocess.run(orden, check=True, capture_output=True, text=True).stdout
+
+
+# The screen: Xvfb on a free display, with a window manager, as a desktop has.
+lectura, escritura = os.pipe()
+servidor_x = subprocess.Popen(
+    ['Xvfb', '-displayfd', str(escritura), '-screen', '0', f'{PANTALLA[0]}x{PANTALLA[1]}x24',
+     '-nolisten', 'tcp'],
+    pass_fds=(escritura,), stderr=subprocess.DEVNULL)
+os.close(escritura)
+with os.fdopen(lectura) as numero:
+    os.environ['DISPLAY'] = ':' + numero.readline().strip()
+gestor_ventanas = subprocess.Popen(['openbox'], stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL)
+
+import pyatspi  # noqa: E402  (after DISPLAY and the session bus are set)
+
+carpeta = Path(tempfile.mkdtemp(prefix='orvi-ventana-'))
+hogar = carpeta / 'hogar'
+hogar.mkdir()
+SALIDA.mkdir(parents=True, exist_ok=True)
+(SALIDA / 'orvi.log').write_text('', encoding='utf-8')
+
+# The file manager's stand-in, on this session's bus.
+registro_gestor = carpeta / 'gestor.jsonl'
+gestor_archivos = subprocess.Popen(
+    ['/usr/bin/python3', str(AQUI / 'gestor_archivos.py'), str(registro_gestor)],
+    stdout=subprocess.PIPE, text=True)
+comprobar(gestor_archivos.stdout.readline().strip() == 'listo', 'el gestor de archivos no arrancó')
+
+
+# A stand-in for the desktop's spreadsheet program, the default application for xlsx files in
+# this home: it writes each file it is asked to open, one a line.
+registro_hoja = carpeta / 'hoja.txt'
+hoja = hogar / 'abrir-hoja'
+hoja.write_text(f'#!/bin/sh\nprintf "%s\\n" "$@" >> "{registro_hoja}"\n', encoding='utf-8')
+hoja.chmod(0o755)
+(hogar / 'datos' / 'applications').mkdir(parents=True)
+(hogar / 'datos' / 'applications' / 'orvi-hoja.desktop').write_text(
+    '[Desktop Entry]\nType=Application\nName=Hoja\n'
+    f'Exec={hoja} %f\nMimeType={XLSX};\n', encoding='utf-8')
+(hogar / 'config').mkdir()
+(hogar / 'config' / 'mimeapps.list').write_text(
+    f'[Default Applications]\n{XLSX}=orvi-hoja.desktop\n', encoding='utf-8')
+
+
+def entorno():
+    # "C": the texts and paths must come through under any locale.
+    variables = dict(os.environ, HOME=str(hogar), XDG_DATA_HOME=str(hogar / 'datos'),
+                     XDG_CONFIG_HOME=str(hogar / 'config'), LANG='C')
+    for variable in ('LC_ALL', 'LANGUAGE'):
+        variables.pop(variable, None)
+    return variables
+
+
+class Orvi:
+    """One run of the program, and what the accessibility tree shows of it."""
+
+    def __init__(self, *argumentos, variables=None):
+        self.bitacora = open(SALIDA / 'orvi.log', 'a', encoding='utf-8')
+        # A program that could not register with a busy accessibility bus stays out of the
+        # tree for good; that is the bus's fault, so it is started once more.
+        for intento in (1, 2):
+            self.proceso = subprocess.Popen([str(ORVI), *argumentos],
+                                            env=variables or entorno(),
+                                            stdout=self.bitacora, stderr=self.bitacora)
+            try:
+                self.app = esperar('la aplicación en el árbol de accesibilidad',
+                                   self._aplicacion, 20.0)
+                break
+            except Fallo:
+                if intento == 2 or self.proceso.poll() is not None:
+                    raise
+                self.proceso.kill()
+                self.proceso.wait()
+        self.ventana = esperar('la ventana', lambda: self._ventana_x())
+
+    def _aplicacion(self):
+        comprobar(self.proceso.poll() is None, 'el programa terminó al arrancar')
+        return self._en_el_arbol()
+
+    def _en_el_arbol(self):
+        escritorio = pyatspi.Registry.getDesktop(0)
+        for indice in range(escritorio.childCount):
+            app = escritorio.getChildAtIndex(indice)
+            try:
+                if app is not None and app.get_process_id() == self.proceso.pid:
+                    return app
+            except Exception:
+                pass
+        return None
+
+    def _ventana_x(self):
+        for linea in ejecutar('wmctrl', '-lp').splitlines():
+            partes = linea.split(None, 4)
+            if len(partes) == 5 and int(partes[2]) == self.proceso.pid and partes[4] == TITULO:
+                return partes[0]
+        return None
+
+    def buscar(self, rol, nombre='', exacto=False, raiz=None):
+        """The first element of that role whose name holds (or is) `nombre`, or None."""
+        raiz = raiz or self.app
+        raiz.clear_cache()
+        pila = [(raiz, 0)]
+        while pila:
+            nodo, hondura = pila.pop()
+            try:
+                nombre_nodo = nodo.name or ''
+                if nodo.getRoleName() == rol and (
+                        nombre_nodo == nombre if exacto else nombre in nombre_nodo):
+                    return nodo
+                if hondura < 40:
+                    hijos = [nodo.getChildAtIndex(i) for i in range(nodo.childCount)]
+                    pila.extend((hijo, hondura + 1) for hijo in reversed(hijos) if hijo)
+            except Exception:
+                continue
+        return None
+
+    def esperar(self, rol, nombre='', exacto=False, raiz=None, segundos=30.0):
+        return esperar(f'{rol} «{nombre}»',
+                       lambda: self.buscar(rol, nombre, exacto, raiz), segundos)
+
+    def pulsar(self, rol, nombre, exacto=False, raiz=None):
+        """Clicks the middle of the element, as a person would."""
+        return self.hacer_clic(self.esperar(rol, nombre, exacto, raiz))
+
+    def hacer_clic(self, nodo):
+        caja = nodo.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        comprobar(caja.width > 0 and caja.height > 0, f'«{nodo.name}» no se ve')
+        ejecutar('xdotool', 'mousemove', '--sync', str(caja.x + caja.width // 2),
+                 str(caja.y + caja.height // 2), 'click', '1')
+        return nodo
+
+    def escribir_en_dialogo(self, dialogo, texto):
+        """Types a path into the file chooser's name field, and confirms it."""
+        if dialogo.getRoleName() == 'file chooser' and 'Abrir' in self.botones(dialogo):
+            ejecutar('xdotool', 'key', 'ctrl+l')
+        campo = esperar('el campo del nombre', lambda: next(
+            (t for t in self.todos(dialogo, 'text')
+             if t.getState().contains(pyatspi.STATE_FOCUSED)), None))
+        comprobar(campo.queryEditableText().setTextContents(texto), 'el campo no tomó el texto')
+        time.sleep(0.3)
+        ejecutar('xdotool', 'key', 'Return')
+
+    def todos(self, raiz, rol):
+        raiz.clear_cache()
+        hallados, pila = [], [raiz]
+        while pila:
+            nodo = pila.pop()
+            try:
+                if nodo.getRoleName() == rol:
+                    hallados.append(nodo)
+                pila.extend(nodo.getChildAtIndex(i) for i in range(nodo.childCount))
+            except Exception:
+                continue
+        return hallados
+
+    def con_texto(self, texto):
+        """Whether some paragraph of the page holds `texto` (a paragraph has no name of its own)."""
+        for parrafo in self.todos(self.app, 'paragraph'):
+            try:
+                if texto in parrafo.queryText().getText(0, -1):
+                    return True
+            except Exception:
+                continue
+        return False
+
+    def botones(self, raiz):
+        return sorted(b.name for b in self.todos(raiz, 'push button') if b.name)
+
+    def ventanas(self):
+        """The program's top-level windows: the main one and its native dialogs."""
+        self.app.clear_cache()
+        return [v for v in (self.app.getChildAtIndex(i) for i in range(self.app.childCount)) if v]
+
+    def dialogo(self, rol, titulo):
+        def hallado():
+            ventanas = self.ventanas()
+            self.vistas = [(v.getRoleName(), v.name) for v in ventanas]
+            return next((v for v in ventanas if v.getRoleName() == rol and v.name == titulo), None)
+        try:
+            return esperar(f'el diálogo «{titulo}»', hallado)
+        except Fallo as fallo:
+            raise Fallo(f'{fallo}; hay {self.vistas}') from None
+
+    def alerta(self, texto):
+        """A message box, found by what it says (its accessible name is its kind's)."""
+        return esperar(f'la pregunta «{texto}»', lambda: next(
+            (v for v in self.ventanas()
+             if v.getRoleName() == 'alert' and self.buscar('label', texto, raiz=v)), None))
+
+    def sin_alerta(self):
+        esperar('que se cierre la pregunta',
+                lambda: all(v.getRoleName() != 'alert' for v in self.ventanas()))
+
+    def sin_dialogo(self, titulo):
+        esperar(f'que se cierre «{titulo}»',
+                lambda: all(v.name != titulo for v in self.ventanas()))
+
+    def geometria(self):
+        texto = ejecutar('xwininfo', '-id', self.ventana)
+        valor = {clave: int(linea.split(':')[1]) for linea in texto.splitlines()
+                 for clave in ['Absolute upper-left X', 'Absolute upper-left Y', 'Width',
+                               'Height'] if linea.strip().startswith(clave)}
+        return (valor['Absolute upper-left X'], valor['Absolute upper-left Y'], valor['Width'],
+                valor['Height'])
+
+    def cerrar(self, segundos=10.0):
+        """Closes the window as its close button does, and gives how long the process took."""
+        inicio = time.monotonic()
+        ejecutar('wmctrl', '-ic', self.ventana)
+        try:
+            codigo = self.proceso.wait(segundos)
+        except subprocess.TimeoutExpired:
+            self.proceso.kill()
+            raise Fallo(f'el programa siguió abierto {segundos} s después de cerrar la ventana')
+        comprobar(codigo == 0, f'el programa terminó con el código {codigo}')
+        segundos = time.monotonic() - inicio
+        # The accessibility registry lets go of it before another program starts.
+        esperar('que la aplicación deje el árbol', lambda: self._en_el_arbol() is None)
+        return segundos
+
+    def terminar(self):
+        if self.proceso.poll() is None:
+            self.proceso.kill()
+            self.proceso.wait()
+        self.bitacora.close()
+
+
+def captura(nombre):
+    subprocess.run(['import', '-window', 'root', str(SALIDA / f'{nombre}.png')], check=False)
+
+
+def colegio(origen, nombre):
+    destino = carpeta / 'Colegios ñandú 🎒' / nombre
+    destino.parent.mkdir(exist_ok=True)
+    shutil.copyfile(COLEGIOS / origen, destino)
+    return destino
+
+
+def uri(ruta):
+    return 'file://' + urllib.parse.quote(str(ruta), safe='/')
+
+
+# The steps, in order; each stands on what the ones before it left.
+
+def sin_pantalla():
+    variables = entorno()
+    variables.pop('DISPLAY')
+    variables.pop('WAYLAND_DISPLAY', None)
+    hecho = subprocess.run([str(ORVI)], env=variables, capture_output=True, text=True, timeout=30)
+    comprobar(hecho.returncode != 0, 'sin pantalla terminó bien')
+    comprobar(hecho.stderr.startswith('no se pudo iniciar Orvi: '), repr(hecho.stderr))
+    comprobar(hecho.stdout == '', repr(hecho.stdout))
+
+
+pequeno = colegio('pequeno.orvi', 'Horario 2027 «pequeño».orvi')
+mediano = colegio('mediano.orvi', 'Horario 2027 mediano.orvi')
+orvi = None
+
+
+def ventana_y_archivo_inicial():
+    global orvi
+    orvi = Orvi(str(pequeno), str(mediano))
+    orvi.esperar('frame', TITULO, exacto=True)
+    # The start-up file (the first argument only) is open.
+    orvi.esperar('combo box', 'Colegio de ejemplo (pequeno)')
+    x, y, ancho, alto = orvi.geometria()
+    comprobar((ancho, alto) == (1280, 820), f'mide {ancho}×{alto}')
+    comprobar(abs(x + ancho / 2 - PANTALLA[0] / 2) <= 2, f'no está centrada a lo ancho: x={x}')
+    comprobar(abs(y + alto / 2 - PANTALLA[1] / 2) <= 30, f'no está centrada a lo alto: y={y}')
+    pistas = ejecutar('xprop', '-id', orvi.ventana, 'WM_NORMAL_HINTS')
+    comprobar('minimum size: 960 by 600' in pistas, pistas)
+    comprobar('_NET_WM_ICON(CARDINAL)' in subprocess.run(
+        ['xprop', '-id', orvi.ventana, '_NET_WM_ICON'], capture_output=True,
+        text=True).stdout[:200], 'la ventana no tiene icono')
+    captura('1-archivo-inicial')
+    # The program's version, as the shell reports it to the page.
+    orvi.pulsar('push button', 'Acerca de Orvi', exacto=True)
+    orvi.esperar('heading', 'Acerca de Orvi', exacto=True)
+    esperar('«Versión 0.2.0»', lambda: orvi.con_texto('Versión 0.2.0'))
+    orvi.pulsar('push button', 'Entendido', exacto=True)
+    # It cannot be made smaller than its minimum.
+    ejecutar('xdotool', 'windowsize', '--sync', orvi.ventana, '700', '400')
+    time.sleep(0.5)
+    _, _, ancho, alto = orvi.geometria()
+    comprobar(ancho >= 960 and alto >= 600, f'se achicó a {ancho}×{alto}')
+    ejecutar('xdotool', 'windowsize', orvi.ventana, '1280', '820')
+
+
+def dialogo_abrir():
+    orvi.pulsar('combo box', 'Colegio de ejemplo (pequeno)')
+    orvi.pulsar('menu item', 'Abrir otro horario')
+    dialogo = orvi.dialogo('file chooser', 'Abrir un horario')
+    time.sleep(0.5)
+    captura('2-abrir')
+    botones = orvi.botones(dialogo)
+    comprobar('Cancelar' in botones and 'Abrir' in botones, f'botones {botones}')
+    # Asked to close while its dialog is open, the window stays until the dialog is answered.
+    ejecutar('wmctrl', '-ic', orvi.ventana)
+    time.sleep(1)
+    comprobar(orvi.proceso.poll() is None, 'el programa se cerró con un diálogo abierto')
+    orvi.dialogo('file chooser', 'Abrir un horario')
+    orvi.escribir_en_dialogo(dialogo, str(mediano))
+    orvi.sin_dialogo('Abrir un horario')
+    orvi.esperar('combo box', 'Colegio de ejemplo (mediano)')
+    comprobar(Path(str(mediano) + '.bak').exists(), 'no se hizo la copia al abrir')
+
+
+def mostrar_en_carpeta():
+    orvi.pulsar('combo box', 'Colegio de ejemplo (mediano)')
+    orvi.pulsar('menu item', 'Mostrar el archivo')
+    pedidos = esperar('el pedido al gestor de archivos', lambda: registro_gestor.exists() and
+                      registro_gestor.read_text(encoding='utf-8').splitlines())
+    comprobar([json.loads(p) for p in pedidos] == [[uri(mediano)]], f'pidió {pedidos}')
+
+
+def pregunta():
+    antes = mediano.read_bytes()
+    orvi.pulsar('push button', 'Aulas 38', exacto=True)
+    captura('3-aulas')
+    orvi.pulsar('push button', 'Borrar', exacto=True)
+    alerta = orvi.alerta('¿Seguro que quieres borrar «Salón 6A»?')
+    time.sleep(0.3)
+    captura('3-pregunta')
+    comprobar(orvi.botones(alerta) == ['No', 'Sí, borrar'], f'botones {orvi.botones(alerta)}')
+    orvi.pulsar('push button', 'No', exacto=True, raiz=alerta)
+    orvi.sin_alerta()
+    time.sleep(0.5)
+    comprobar(mediano.read_bytes() == antes, 'se borró algo al decir que no')
+
+
+def abrir_con_aplicacion():
+    datos = mediano.parent / 'datos.xlsx'
+    orvi.pulsar('push button', 'Cargar desde Excel', exacto=True)
+    orvi.pulsar('push button', 'Guardar la plantilla', exacto=True)
+    dialogo = orvi.dialogo('file chooser', 'Guardar la plantilla de Excel')
+    orvi.escribir_en_dialogo(dialogo, str(mediano.parent / 'datos'))
+    orvi.sin_dialogo('Guardar la plantilla de Excel')
+    # The name was given without its extension: the filter's is added.
+    esperar('datos.xlsx', datos.exists)
+    orvi.pulsar('push button', 'Abrir en Excel', exacto=True)
+    abiertos = esperar('el programa de hojas', lambda: registro_hoja.exists() and
+                       registro_hoja.read_text(encoding='utf-8').splitlines())
+    comprobar(abiertos == [str(datos)], f'abrió {abiertos}')
+
+
+def dialogo_guardar():
+    curso = pequeno.parent / 'curso.orvi'
+
+    def anio_nuevo():
+        orvi.pulsar('combo box', 'Colegio de ejemplo')
+        orvi.pulsar('menu item', 'Cerrar este horario')
+        orvi.pulsar('push button', 'Empezar un año nuevo')
+        anterior = orvi.dialogo('file chooser', 'Elegir el horario del año anterior')
+        orvi.escribir_en_dialogo(anterior, str(pequeno))
+        orvi.sin_dialogo('Elegir el horario del año anterior')
+        orvi.pulsar('push button', 'Continuar', exacto=True)
+        dialogo = orvi.dialogo('file chooser', '¿Dónde guardar el horario del año nuevo?')
+        time.sleep(0.5)
+        botones = orvi.botones(dialogo)
+        comprobar('Cancelar' in botones and 'Guardar' in botones, f'botones {botones}')
+        # Only a name, without the extension, in the folder the dialog proposes.
+        orvi.escribir_en_dialogo(dialogo, 'curso')
+        return dialogo
+
+    anio_nuevo()
+    orvi.sin_dialogo('¿Dónde guardar el horario del año nuevo?')
+    orvi.esperar('combo box', 'Colegio de ejemplo (pequeno)')
+    comprobar(curso.exists(), 'no quedó curso.orvi al lado del horario anterior')
+    comprobar(not (pequeno.parent / 'curso').exists(), 'quedó un archivo sin extensión')
+    guardado = curso.read_bytes()
+
+    # The same name again: the final name exists, so the user is asked first.
+    anio_nuevo()
+    confirmar = orvi.alerta('«curso.orvi» ya existe.')
+    time.sleep(0.3)
+    captura('4-reemplazar')
+    orvi.pulsar('push button', 'No', exacto=True, raiz=confirmar)
+    orvi.sin_alerta()
+    # Back in the save dialog, which the user now cancels: nothing is written.
+    orvi.dialogo('file chooser', '¿Dónde guardar el horario del año nuevo?')
+    ejecutar('xdotool', 'key', 'Escape')
+    orvi.sin_dialogo('¿Dónde guardar el horario del año nuevo?')
+    orvi.pulsar('push button', 'Cancelar', exacto=True)
+    comprobar(curso.read_bytes() == guardado, 'curso.orvi cambió sin confirmar')
+
+
+def cierre():
+    segundos = orvi.cerrar()
+    print(f'   closed in {segundos:.2f} s')
+
+
+def cierre_durante_generacion():
+    global orvi
+    grande = colegio('grande.orvi', 'Horario 2027 grande.orvi')
+    orvi = Orvi(str(grande))
+    orvi.esperar('combo box', 'Colegio de ejemplo (grande)')
+    # The side bar's entry, then the screen's own button, right of the side bar.
+    orvi.pulsar('push button', 'Generar horario', exacto=True)
+    orvi.esperar('heading', 'Generar horario', exacto=True)
+    orvi.hacer_clic(max((b for b in orvi.todos(orvi.app, 'push button')
+                         if b.name == 'Generar horario'),
+                        key=lambda b: b.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).x))
+    barra = orvi.esperar('progress bar', 'Avance de la generación')
+    antes = grande.read_bytes()
+
+    def avance():
+        try:
+            return barra.queryValue().currentValue
+        except Exception:
+            return None
+    primero = esperar('el primer avance', lambda: (avance() or 0) > 0 and avance())
+    # The window answers while the generator works: the progress moves on, and the help opens.
+    esperar('más avance', lambda: (avance() or 0) > primero)
+    inicio = time.monotonic()
+    orvi.pulsar('push button', 'Ayuda', exacto=True)
+    orvi.esperar('heading', 'Ayuda: Generar horario')
+    print(f'   the help opened in {time.monotonic() - inicio:.2f} s during the generation')
+    ejecutar('xdotool', 'key', 'Escape')
+    captura('5-generando')
+    segundos = orvi.cerrar()
+    print(f'   closed in {segundos:.2f} s during the generation')
+    comprobar(grande.read_bytes() == antes, 'se guardó algo de la generación abandonada')
+    comprobar(not Path(str(grande)[:-len('orvi')] + 'orvi.tmp').exists(), 'quedó un archivo a medias')
+
+
+PASOS = [sin_pantalla, ventana_y_archivo_inicial, dialogo_abrir, mostrar_en_carpeta, pregunta,
+         abrir_con_aplicacion, dialogo_guardar, cierre, cierre_durante_generacion]
+
+
+def main():
+    bien = mal = 0
+    try:
+        for paso in PASOS:
+            try:
+                paso()
+                bien += 1
+                print(f'ok   {paso.__name__}', flush=True)
+            except Exception as error:
+                mal += 1
+                captura(f'fallo-{paso.__name__}')
+                print(f'FAIL {paso.__name__}: {error}', flush=True)
+                if not isinstance(error, Fallo):
+                    traceback.print_exc()
+                break  # each step stands on the ones before it
+    finally:
+        if orvi is not None:
+            orvi.terminar()
+        for proceso in (gestor_archivos, gestor_ventanas, servidor_x):
+            proceso.terminate()
+            proceso.wait()
+        shutil.rmtree(carpeta, ignore_errors=True)
+    no_corridos = len(PASOS) - bien - mal
+    print(f'{bien} passed, {mal + no_corridos} failed')
+    return 0 if mal == 0 and no_corridos == 0 else 1
+
+
+if __name__ == '__main__':
+    sys.exit(main())
