@@ -6,7 +6,10 @@
 //                its dashboard drawn;
 //   respuesta    abrir_proyecto of that school, from the page's call to its parsed reply,
 //                against the same command in the back end alone: the difference is the
-//                bridge's, for a reply that carries the whole project.
+//                bridge's, for a reply that carries the whole project;
+//   soltar       with that school open in the timetable editor, from dropping a class on
+//                another (a swap, its command over the bridge included) to the first frame
+//                painted with the grid redrawn, as the page's own benchmark does in Chromium.
 // Each start is a process of its own; the kinds take turns. Run by hand on a quiet machine:
 //   build/bench/banco_ventana [veces]
 
@@ -79,6 +82,52 @@ std::string medicion(const std::string& ruta, int veces) {
          "})();";
 }
 
+// Opens the timetable editor, then drops the class of the grid's first cell on the first cell
+// below it that shows another, `veces` times, and posts the figures. (The bridge is frozen, so
+// the command's own share cannot be told apart here as in Chromium.)
+std::string soltar(int veces) {
+  return R"js((async () => {
+  const cuadro = () => new Promise((listo) =>
+    requestAnimationFrame(() => setTimeout(() => listo(performance.now()))));
+  const esperar = async (prueba) => {
+    const desde = performance.now();
+    while (!prueba()) {
+      if (performance.now() - desde > 20000) throw new Error('la página no cambió');
+      await new Promise((siguiente) => setTimeout(siguiente, 0));
+    }
+  };
+  const tiempos = [];
+  try {
+    [...document.querySelectorAll('nav[aria-label="Pasos"] button')]
+      .find((boton) => boton.textContent.includes('Horarios')).click();
+    await esperar(() => document.querySelector('.rejilla .clase'));
+    await cuadro();
+    for (let i = 0; i < )js" +
+         std::to_string(veces) + R"js(; ++i) {
+      const columna = [...document.querySelectorAll('.rejilla tbody tr')]
+        .filter((fila) => fila.querySelector('th.periodo'))
+        .map((fila) => fila.querySelector('td'));
+      const origen = columna[0];
+      const destino = columna.find((celda) => celda.textContent !== origen.textContent);
+      const antes = destino.textContent;
+      const datos = new DataTransfer();
+      const evento = (tipo) =>
+        new DragEvent(tipo, {bubbles: true, cancelable: true, dataTransfer: datos});
+      origen.querySelector('.clase').dispatchEvent(evento('dragstart'));
+      destino.dispatchEvent(evento('dragover'));
+      const desde = performance.now();
+      destino.dispatchEvent(evento('drop'));
+      await esperar(() => destino.textContent !== antes);
+      tiempos.push((await cuadro()) - desde);
+      await new Promise((siguiente) => setTimeout(siguiente, 50));
+    }
+  } catch (error) {
+    tiempos.push(String(error));
+  }
+  window.webkit.messageHandlers.orviBanco.postMessage(JSON.stringify(tiempos));
+})();)js";
+}
+
 // Before the figures a start prints, among whatever the web view writes to the same stream.
 constexpr const char* marca = "medido: ";
 
@@ -130,6 +179,10 @@ class Banco final : public wxApp {
   }
 
   void listo(wxWebView* vista) {
+    if (modo_ == "soltar") {
+      vista->RunScriptAsync(wxString::FromUTF8(soltar(veces_soltar)));
+      return;
+    }
     if (modo_ != "respuesta") {
       terminar(std::to_string(ms_desde(inicio)));
       return;
@@ -156,6 +209,7 @@ class Banco final : public wxApp {
   }
 
   static constexpr int veces_respuesta = 20;
+  static constexpr int veces_soltar = 30;
   std::string modo_;
   std::filesystem::path escuela_;
   Estado estado_;
@@ -214,6 +268,13 @@ int main(int argc, char** argv) {
     colegio.push_back(std::stod(una({yo, "colegio", ruta.string()})));
   }
   const auto respuesta = nlohmann::json::parse(una({yo, "respuesta", ruta.string()}));
+  const auto soltado = nlohmann::json::parse(una({yo, "soltar", ruta.string()}));
+  if (!std::ranges::all_of(soltado,
+                           [](const nlohmann::json& caida) { return caida.is_number(); })) {
+    return std::fprintf(stderr, "soltar failed: %s\n", soltado.dump().c_str()), 1;
+  }
+  auto caidas = soltado.get<std::vector<double>>();
+  std::ranges::sort(caidas);
   const double pagina = mediana(respuesta["pagina"].get<std::vector<double>>());
   const double nucleo = mediana(respuesta["nucleo"].get<std::vector<double>>());
 
@@ -227,5 +288,9 @@ int main(int argc, char** argv) {
   std::printf("  from the page      %7.1f\n", pagina);
   std::printf("  back end alone     %7.1f\n", nucleo);
   std::printf("  the bridge's share %7.1f\n", pagina - nucleo);
+  std::printf("dropping a class in grande's full week, to the grid redrawn, %zu drops, ms:\n",
+              caidas.size());
+  std::printf("  median %7.1f  p90 %7.1f  max %7.1f\n", mediana(caidas),
+              caidas[caidas.size() * 9 / 10], caidas.back());
   return 0;
 }
