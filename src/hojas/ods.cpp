@@ -200,13 +200,10 @@ class LectorTabla {
 Resultado<LibroLeido> leer_ods(std::string_view contenido, Presupuesto& presupuesto) {
   auto zip = ArchivoZip::abrir(contenido);
   if (!zip) return fallo(std::move(zip.error()));
-  auto texto = zip->leer("content.xml");
-  if (!texto) return fallo(std::move(texto.error()));
-  pugi::xml_document documento;
-  if (auto analizado = analizar_xml(documento, *texto); !analizado) {
-    return fallo(std::move(analizado.error()));
-  }
-  const auto raiz = documento.document_element();
+  ParteXml xml;
+  if (auto leida = leer_xml(*zip, "content.xml", xml); !leida)
+    return fallo(std::move(leida.error()));
+  const auto raiz = xml.documento.document_element();
   if (!es(raiz, "document-content")) return fallo("el libro no es de OpenDocument");
   const Nombres nombres(raiz);
   const auto hoja_de_calculo = hijo(hijo(raiz, "body"), "spreadsheet");

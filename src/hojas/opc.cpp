@@ -67,13 +67,9 @@ Resultado<std::vector<Relacion>> leer_relaciones(const ArchivoZip& paquete,
   const std::string nombre = parte.empty() ? "_rels/.rels" : parte_de_relaciones(parte);
   std::vector<Relacion> relaciones;
   if (!paquete.tiene(nombre)) return relaciones;
-  auto texto = paquete.leer(nombre);
-  if (!texto) return fallo(std::move(texto.error()));
-  pugi::xml_document documento;
-  if (auto analizado = analizar_xml(documento, *texto); !analizado) {
-    return fallo(std::move(analizado.error()));
-  }
-  for (const auto& nodo : documento.document_element().children()) {
+  ParteXml xml;
+  if (auto leida = leer_xml(paquete, nombre, xml); !leida) return fallo(std::move(leida.error()));
+  for (const auto& nodo : xml.documento.document_element().children()) {
     if (!es(nodo, "Relationship")) continue;
     if (std::string_view(nodo.attribute("TargetMode").value()) == "External") continue;
     relaciones.push_back({nodo.attribute("Id").value(), nodo.attribute("Type").value(),

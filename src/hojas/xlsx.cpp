@@ -83,14 +83,10 @@ std::string texto_de_cadena(const pugi::xml_node& item) {
 
 Resultado<std::vector<std::string>> leer_cadenas(const ArchivoZip& zip, const std::string& parte,
                                                  Presupuesto& presupuesto) {
-  auto texto = zip.leer(parte);
-  if (!texto) return fallo(std::move(texto.error()));
-  pugi::xml_document documento;
-  if (auto analizado = analizar_xml(documento, *texto); !analizado) {
-    return fallo(std::move(analizado.error()));
-  }
+  ParteXml xml;
+  if (auto leida = leer_xml(zip, parte, xml); !leida) return fallo(std::move(leida.error()));
   std::vector<std::string> cadenas;
-  for (const auto& item : documento.document_element().children()) {
+  for (const auto& item : xml.documento.document_element().children()) {
     if (!es(item, "si")) continue;
     cadenas.push_back(texto_de_cadena(item));
     if (auto cobrado = cobrar_texto(presupuesto, cadenas.back()); !cobrado) {
@@ -131,13 +127,9 @@ Resultado<std::optional<ValorCelda>> valor_de(const pugi::xml_node& c,
 Resultado<std::vector<Celda>> leer_hoja_xlsx(const ArchivoZip& zip, const std::string& parte,
                                              const std::vector<std::string>& cadenas,
                                              Presupuesto& presupuesto) {
-  auto texto = zip.leer(parte);
-  if (!texto) return fallo(std::move(texto.error()));
-  pugi::xml_document documento;
-  if (auto analizado = analizar_xml(documento, *texto); !analizado) {
-    return fallo(std::move(analizado.error()));
-  }
-  const auto datos = hijo(documento.document_element(), "sheetData");
+  ParteXml xml;
+  if (auto leida = leer_xml(zip, parte, xml); !leida) return fallo(std::move(leida.error()));
+  const auto datos = hijo(xml.documento.document_element(), "sheetData");
   CeldasDeHoja celdas(presupuesto);
   std::uint64_t fila = 0;  // the next row, when a row does not say its own
   for (const auto& row : datos.children()) {
@@ -176,13 +168,10 @@ Resultado<std::vector<Celda>> leer_hoja_xlsx(const ArchivoZip& zip, const std::s
 Resultado<LibroLeido> leer_xlsx(std::string_view contenido, Presupuesto& presupuesto) {
   auto paquete = abrir_paquete(contenido, "xl/workbook.xml");
   if (!paquete) return fallo(std::move(paquete.error()));
-  auto texto = paquete->zip.leer(paquete->libro);
-  if (!texto) return fallo(std::move(texto.error()));
-  pugi::xml_document documento;
-  if (auto analizado = analizar_xml(documento, *texto); !analizado) {
-    return fallo(std::move(analizado.error()));
-  }
-  const auto raiz = documento.document_element();
+  ParteXml xml;
+  if (auto leida = leer_xml(paquete->zip, paquete->libro, xml); !leida)
+    return fallo(std::move(leida.error()));
+  const auto raiz = xml.documento.document_element();
   if (!es(raiz, "workbook")) return fallo("el libro no es de Excel");
 
   std::vector<std::string> cadenas;

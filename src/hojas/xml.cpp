@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <utility>
 
 #include "hojas/limites.hpp"
 
@@ -32,13 +33,18 @@ std::size_t memoria_estimada(std::string_view texto) {
 
 }  // namespace
 
-Resultado<> analizar_xml(pugi::xml_document& documento, std::string& texto) {
-  if (memoria_estimada(texto) > maximo_memoria_xml) return fallo("una parte del libro es enorme");
+Resultado<> leer_xml(const ArchivoZip& zip, std::string_view nombre, ParteXml& parte) {
+  auto texto = zip.leer(nombre);
+  if (!texto) return fallo(std::move(texto.error()));
+  parte.texto = std::move(*texto);
+  if (memoria_estimada(parte.texto) > maximo_memoria_xml) {
+    return fallo("una parte del libro es enorme");
+  }
   constexpr unsigned opciones = pugi::parse_default | pugi::parse_ws_pcdata;
-  const auto resultado =
-      documento.load_buffer_inplace(texto.data(), texto.size(), opciones, pugi::encoding_auto);
+  const auto resultado = parte.documento.load_buffer_inplace(parte.texto.data(), parte.texto.size(),
+                                                             opciones, pugi::encoding_auto);
   if (!resultado) return fallo("una parte del libro no es XML: {}", resultado.description());
-  if (!documento.document_element()) return fallo("una parte del libro está vacía");
+  if (!parte.documento.document_element()) return fallo("una parte del libro está vacía");
   return {};
 }
 

@@ -5,6 +5,7 @@
 
 #include <pugixml.hpp>
 
+#include "hojas/zip.hpp"
 #include "plataforma/resultado.hpp"
 
 namespace orvi {
@@ -15,9 +16,15 @@ namespace orvi {
 // pugixml itself parses without recursion and knows no entities beyond the five of XML, so
 // nesting and entity expansion cost it nothing more.
 
-// Parses `texto` in place (the tree points into it, so it must outlive the document). White
-// space between elements is kept as text: a cell that holds only blanks must keep them.
-Resultado<> analizar_xml(pugi::xml_document& documento, std::string& texto);
+// A part of a package parsed in place: the tree points into the text, which lives beside it.
+struct ParteXml {
+  std::string texto;
+  pugi::xml_document documento;
+};
+
+// Reads the part `nombre` of the package and parses it into `parte`. White space between
+// elements is kept as text: a cell that holds only blanks must keep them.
+Resultado<> leer_xml(const ArchivoZip& zip, std::string_view nombre, ParteXml& parte);
 
 // The name without its namespace prefix: "x:row" gives "row".
 std::string_view local(const char* nombre);
