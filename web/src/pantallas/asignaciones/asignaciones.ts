@@ -1,8 +1,8 @@
 import type { Asignacion, Grupo, Id, Proyecto } from '../../api/tipos';
-import { horasDelGrupo, incluyeGrupo, nombresDeGrupos } from '../../reglas/asignaciones';
+import { incluyeGrupo, nombresDeGrupos } from '../../reglas/asignaciones';
 import { indices } from '../../reglas/indices';
 import { ID_NULO, nuevoId } from '../../reglas/ids';
-import { franjasPorSemana, jornadaDelGrupo } from '../../reglas/jornadas';
+import { jornadaDelGrupo } from '../../reglas/jornadas';
 import { nombreGrupo } from '../../reglas/nombres';
 import { ordenarPor } from '../../reglas/textos';
 
@@ -31,18 +31,6 @@ export function asignacionParaGuardar(asignacion: Asignacion): Asignacion {
     ...asignacion,
     asignatura_id: asignacion.asignatura_id || ID_NULO,
     docente_id: asignacion.docente_id || ID_NULO,
-  };
-}
-
-export interface HorasDeGrupo {
-  asignadas: number;
-  disponibles: number;
-}
-
-export function horasDeGrupo(proyecto: Proyecto, grupo: Grupo): HorasDeGrupo {
-  return {
-    asignadas: horasDelGrupo(proyecto, grupo.id),
-    disponibles: franjasPorSemana(proyecto.configuracion, grupo.jornada_id),
   };
 }
 

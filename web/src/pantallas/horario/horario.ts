@@ -20,7 +20,7 @@ import {
   listaJornadas,
   type Jornada,
 } from '../../reglas/jornadas';
-import { nombreDocente, nombreGrupo } from '../../reglas/nombres';
+import { nombreDocente, nombreGrupo, ordenarGrupos } from '../../reglas/nombres';
 import { compararTexto, ordenarPor } from '../../reglas/textos';
 
 export type Vista = 'grupo' | 'docente' | 'aula';
@@ -54,11 +54,7 @@ export interface Entidad {
 export function entidadesDeVista(proyecto: Proyecto, vista: Vista): Entidad[] {
   switch (vista) {
     case 'grupo':
-      return ordenarPor(
-        proyecto.grupos,
-        (grupo) => grupo.grado,
-        (grupo) => grupo.nombre,
-      ).map((grupo) => ({ id: grupo.id, nombre: nombreGrupo(grupo) }));
+      return ordenarGrupos(proyecto.grupos).map((grupo) => ({ id: grupo.id, nombre: nombreGrupo(grupo) }));
     case 'docente':
       return ordenarPor(
         proyecto.docentes.map((docente) => ({ id: docente.id, nombre: nombreDocente(docente) })),
