@@ -38,7 +38,7 @@ export interface Pantalla {
   claro: string;
 }
 
-export const PANTALLAS: readonly Pantalla[] = [
+const PANTALLAS: readonly Pantalla[] = [
   {
     id: 'inicio',
     nombre: 'Inicio',

@@ -2,6 +2,10 @@
 // jornadas, the classes of each cell, the pending hours, the teacher's marks, the problem marks
 // of the classes and the hints of the cells for a selection.
 
+import DoorOpen from '@lucide/svelte/icons/door-open';
+import User from '@lucide/svelte/icons/user';
+import Users from '@lucide/svelte/icons/users';
+import type { Component } from 'svelte';
 import type { Asignacion, Clase, Dia, Franja, Id, Problema, Proyecto } from '../../api/tipos';
 import {
   docentesDeAsignacion,
@@ -25,10 +29,10 @@ import { compararTexto, ordenarPor } from '../../reglas/textos';
 
 export type Vista = 'grupo' | 'docente' | 'aula';
 
-export const VISTAS: readonly { id: Vista; nombre: string }[] = [
-  { id: 'grupo', nombre: 'Grupos' },
-  { id: 'docente', nombre: 'Docentes' },
-  { id: 'aula', nombre: 'Aulas' },
+export const VISTAS: readonly { id: Vista; nombre: string; icono: Component }[] = [
+  { id: 'grupo', nombre: 'Grupos', icono: Users },
+  { id: 'docente', nombre: 'Docentes', icono: User },
+  { id: 'aula', nombre: 'Aulas', icono: DoorOpen },
 ];
 
 /** What the user has taken: an assignment, and for a placed class the class too. */
