@@ -1,6 +1,9 @@
 import { describe, expect, it } from 'vitest';
 import type { Franja } from '../api/tipos';
 import { accionDeTecla } from '../estado/atajos';
+import { avisoActual } from '../estado/avisos.svelte';
+import { entrarAlProyecto, sesion } from '../estado/sesion.svelte';
+import { instalarAnfitrion } from '../pruebas/anfitrion';
 import { asignacion, configuracion, docente, grupo, hora, proyecto } from '../pruebas/proyecto';
 import { asignacionParaGuardar, juntoCon, nuevaAsignacion } from './asignaciones/asignaciones';
 import { nuevaAsignatura, seccionesDeAsignaturas } from './asignaturas/asignaturas';
@@ -14,6 +17,7 @@ import {
 import { hojasEstimadas } from './exportar/exportar';
 import { calidadDelResultado } from '../estado/generacion.svelte';
 import { letraSiguiente, nuevoGrupo } from './grupos/grupos';
+import { cerrarEsteHorario, crearOtroHorario } from './marco/acciones';
 import { pasoAnterior, pasoSiguiente } from './marco/navegacion';
 import { consejoDelPaso, pasoMarcado, siguientePaso } from './tablero/tablero';
 
@@ -63,6 +67,30 @@ describe('the frame', () => {
     expect(pasoAnterior(pantalla)).toBe(anterior);
     expect(pasoSiguiente(pantalla)).toBe(siguiente);
   });
+
+  it.each([
+    ['Cerrar este horario', cerrarEsteHorario, false],
+    ['Crear un horario nuevo', crearOtroHorario, true],
+  ] as const)(
+    '«%s» closes the project, which stays shown when the call fails',
+    async (_, cerrar, creando) => {
+      const anfitrion = instalarAnfitrion();
+      entrarAlProyecto({ ruta: '/tmp/a.orvi', proyecto: proyecto() });
+      const avisos = avisoActual.id;
+      anfitrion.responder('cerrar_proyecto', () => {
+        throw new Error('Orvi no pudo comunicarse con el programa. Cierra y vuelve a abrir Orvi.');
+      });
+      await cerrar();
+      expect(sesion.abierto?.ruta).toBe('/tmp/a.orvi');
+      expect(sesion.creando).toBe(false);
+      expect(avisoActual.id).toBe(avisos);
+      anfitrion.responder('cerrar_proyecto', () => null);
+      await cerrar();
+      expect(sesion.abierto).toBeNull();
+      expect(sesion.creando).toBe(creando);
+      sesion.creando = false;
+    },
+  );
 
   it('undoes with Ctrl+Z and redoes with Ctrl+Y or Ctrl+Shift+Z, never inside a text field', () => {
     const tecla = (key: string, cambios = {}) => ({
