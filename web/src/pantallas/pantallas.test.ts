@@ -5,7 +5,14 @@ import { avisoActual } from '../estado/avisos.svelte';
 import { entrarAlProyecto, sesion } from '../estado/sesion.svelte';
 import { instalarAnfitrion } from '../pruebas/anfitrion';
 import { asignacion, configuracion, docente, grupo, hora, proyecto } from '../pruebas/proyecto';
-import { asignacionParaGuardar, juntoCon, nuevaAsignacion } from './asignaciones/asignaciones';
+import {
+  asignacionParaGuardar,
+  asignaturasPorArea,
+  faltaParaAsignar,
+  juntoCon,
+  nuevaAsignacion,
+} from './asignaciones/asignaciones';
+import { motivoParaNoQuitar, nuevaJornada } from './colegio/colegio';
 import { nuevaAsignatura, seccionesDeAsignaturas } from './asignaturas/asignaturas';
 import { pintar, estadoDeCelda } from './docentes/disponibilidad';
 import {
@@ -231,6 +238,34 @@ describe('assignments', () => {
     const compartida = asignacion('x', { grupo_id: 'a', grupos_extra: ['b', 'c'] });
     expect(juntoCon(p, compartida, p.grupos[1]!)).toBe('6º A, 6º C');
   });
+
+  it('asks first for subjects, then groups, then teachers', () => {
+    const asignaturas = [{ ...nuevaAsignatura(proyecto()), id: 'mat' }];
+    const grupos = [grupo('g1', '6º', 'A')];
+    const docentes = [docente('d1', 'Ana')];
+    expect(faltaParaAsignar(proyecto({ grupos, docentes }))?.texto).toBe('Primero crea las asignaturas.');
+    expect(faltaParaAsignar(proyecto({ asignaturas, docentes }))?.texto).toBe('Primero crea los grupos.');
+    expect(faltaParaAsignar(proyecto({ asignaturas, grupos }))).toEqual({
+      texto: 'Primero crea los docentes.',
+      pantalla: 'docentes',
+    });
+    expect(faltaParaAsignar(proyecto({ asignaturas, grupos, docentes }))).toBeNull();
+  });
+
+  it('offers the subjects under each area that has any, then under «Sin área»', () => {
+    const de = (id: string, area_id: string | null) => ({ ...nuevaAsignatura(proyecto()), id, area_id });
+    const p = proyecto({
+      areas: ['ciencias', 'artes', 'vacia'].map((id) => ({ id, tamsa_id: null, nombre: id })),
+      asignaturas: [de('sin', null), de('fis', 'ciencias'), de('mus', 'artes'), de('bio', 'ciencias')],
+    });
+    expect(
+      asignaturasPorArea(p).map(({ area, asignaturas }) => [area, asignaturas.map((cada) => cada.id)]),
+    ).toEqual([
+      ['ciencias', ['fis', 'bio']],
+      ['artes', ['mus']],
+      ['Sin área', ['sin']],
+    ]);
+  });
 });
 
 describe('exports and generation', () => {
@@ -264,5 +299,27 @@ describe('exports and generation', () => {
       cancelado: false,
     };
     expect(calidadDelResultado(resumen)).toBe(calidad);
+  });
+});
+
+describe('school settings', () => {
+  it('names a new jornada by its place among them, whatever the others are called', () => {
+    const otra = (id: string) => ({ id, nombre: 'Primaria', horas: [], recreos: [] });
+    expect(nuevaJornada(configuracion()).nombre).toBe('Jornada 2');
+    expect(nuevaJornada(configuracion({ otras_jornadas: [otra('a'), otra('b')] }))).toMatchObject({
+      nombre: 'Jornada 4',
+      horas: [],
+      recreos: [],
+    });
+  });
+
+  it('keeps a jornada that groups still use', () => {
+    const p = proyecto({
+      grupos: [grupo('a', '6º', 'A', { jornada_id: 'j2' }), grupo('b', '6º', 'B', { jornada_id: 'j2' })],
+    });
+    expect(motivoParaNoQuitar(p, 'j2')).toBe(
+      'Hay 2 grupo(s) en esta jornada. Cámbialos a otra jornada en «Grupos» antes de quitarla.',
+    );
+    expect(motivoParaNoQuitar(p, 'j3')).toBeNull();
   });
 });
