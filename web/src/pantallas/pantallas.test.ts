@@ -14,6 +14,7 @@ import {
 } from './asignaciones/asignaciones';
 import { motivoParaNoQuitar, nuevaJornada } from './colegio/colegio';
 import { nuevaAsignatura, seccionesDeAsignaturas } from './asignaturas/asignaturas';
+import { aulasDeSede, quienesUsanAula } from './aulas/aulas';
 import { pintar, estadoDeCelda } from './docentes/disponibilidad';
 import {
   abreviaturaDeDocente,
@@ -321,5 +322,31 @@ describe('school settings', () => {
       'Hay 2 grupo(s) en esta jornada. Cámbialos a otra jornada en «Grupos» antes de quitarla.',
     );
     expect(motivoParaNoQuitar(p, 'j3')).toBeNull();
+  });
+});
+
+describe('rooms', () => {
+  it('lists a site’s normal rooms before its special ones, and tells what uses each', () => {
+    const aula = (id: string, nombre: string, especial: boolean, sede_id = 's1') => ({
+      id,
+      tamsa_id: null,
+      sede_id,
+      nombre,
+      especial,
+    });
+    const p = proyecto({
+      aulas: [
+        aula('lab', 'Laboratorio', true),
+        aula('s10', 'Salón 10', false),
+        aula('otra', 'Salón 1', false, 's2'),
+        aula('can', 'Cancha', true),
+        aula('s9', 'Salón 9', false),
+      ],
+      asignaturas: [{ ...nuevaAsignatura(proyecto()), nombre: 'Física', aulas_especiales: ['lab'] }],
+      grupos: [grupo('a', '6º', 'A', { aula_id: 's9' }), grupo('b', '6º', 'B', { aula_id: 's9' })],
+    });
+    const aulas = aulasDeSede(p, 's1');
+    expect(aulas.map((cada) => cada.id)).toEqual(['s9', 's10', 'can', 'lab']);
+    expect(aulas.map((cada) => quienesUsanAula(p, cada))).toEqual(['6º A, 6º B', '—', '—', 'Física']);
   });
 });
