@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "horario/indice.hpp"
 #include "modelo/buscar.hpp"
 #include "modelo/jornadas.hpp"
 #include "plataforma/uuid.hpp"
