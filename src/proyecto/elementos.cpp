@@ -230,20 +230,22 @@ bool grupos_con_otra_jornada(std::span<const Uuid> ids, std::span<const Grupo> g
   });
 }
 
-namespace {
-
-bool tiene_al_grupo(const Asignacion& asignacion, const Uuid& grupo) {
+bool tiene_grupo(const Asignacion& asignacion, const Uuid& grupo) {
   const auto& extra = asignacion.grupos_extra;
   return asignacion.grupo_id == grupo ||
          std::find(extra.begin(), extra.end(), grupo) != extra.end();
 }
 
-}  // namespace
+bool tiene_docente(const Asignacion& asignacion, const Uuid& docente) {
+  const auto& extra = asignacion.docentes_extra;
+  return asignacion.docente_id == docente ||
+         std::find(extra.begin(), extra.end(), docente) != extra.end();
+}
 
 bool grupo_tiene_clases(std::span<const Asignacion> asignaciones, const Uuid& grupo,
                         std::span<const Clase> horario) {
   return std::any_of(asignaciones.begin(), asignaciones.end(), [&](const Asignacion& a) {
-    return tiene_al_grupo(a, grupo) &&
+    return tiene_grupo(a, grupo) &&
            std::any_of(horario.begin(), horario.end(),
                        [&](const Clase& clase) { return clase.asignacion_id == a.id; });
   });
@@ -251,7 +253,7 @@ bool grupo_tiene_clases(std::span<const Asignacion> asignaciones, const Uuid& gr
 
 bool grupo_comparte_clases(std::span<const Asignacion> asignaciones, const Uuid& grupo) {
   return std::any_of(asignaciones.begin(), asignaciones.end(), [&](const Asignacion& a) {
-    return tiene_al_grupo(a, grupo) && !a.grupos_extra.empty();
+    return tiene_grupo(a, grupo) && !a.grupos_extra.empty();
   });
 }
 

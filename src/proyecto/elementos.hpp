@@ -47,6 +47,10 @@ void descartar_franjas_repetidas(std::vector<Franja>& lista, std::span<const Fra
 bool grupos_con_otra_jornada(std::span<const Uuid> ids, std::span<const Grupo> grupos,
                              const std::optional<Uuid>& jornada);
 
+// Whether the assignment names the group (or the teacher) as its own or as one that shares it.
+bool tiene_grupo(const Asignacion& asignacion, const Uuid& grupo);
+bool tiene_docente(const Asignacion& asignacion, const Uuid& docente);
+
 // Whether an assignment of the group, as its group or a shared one, has a placed class.
 bool grupo_tiene_clases(std::span<const Asignacion> asignaciones, const Uuid& grupo,
                         std::span<const Clase> horario);
