@@ -1,5 +1,6 @@
 #include "proyecto/elementos.hpp"
 
+#include <algorithm>
 #include <tuple>
 
 #include "modelo/jornadas.hpp"
@@ -11,6 +12,18 @@ namespace orvi {
 namespace {
 
 constexpr std::size_t max_letras_abreviatura = 6;
+
+// Stores the record in place of the first one with its id, or at the end when none has it.
+template <class T>
+void guardar_en_lista(std::vector<T>& lista, T registro) {
+  const auto igual = std::find_if(lista.begin(), lista.end(),
+                                  [&](const T& existente) { return existente.id == registro.id; });
+  if (igual == lista.end()) {
+    lista.push_back(std::move(registro));
+  } else {
+    *igual = std::move(registro);
+  }
+}
 
 void ordenar_sin_repetidos(std::vector<Uuid>& ids) {
   std::sort(ids.begin(), ids.end());

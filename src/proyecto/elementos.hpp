@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <optional>
 #include <span>
 #include <vector>
@@ -14,18 +13,6 @@ namespace orvi {
 
 // The check and store of one element of the school's data, and the rules on a teacher's time
 // slots that a change of the week reuses.
-
-// Stores the record in place of the first one with its id, or at the end when none has it.
-template <class T>
-void guardar_en_lista(std::vector<T>& lista, T registro) {
-  const auto igual = std::find_if(lista.begin(), lista.end(),
-                                  [&](const T& existente) { return existente.id == registro.id; });
-  if (igual == lista.end()) {
-    lista.push_back(std::move(registro));
-  } else {
-    *igual = std::move(registro);
-  }
-}
 
 // Normalises the element and checks it against the project; on success stores it by id. A
 // refusal gives the message of the first failing check and leaves the project as it was.
