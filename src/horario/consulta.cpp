@@ -71,7 +71,8 @@ std::string_view Consulta::nombre_asignatura(const Asignacion& asignacion) const
 }
 
 std::string Consulta::texto_grupos(const Asignacion& asignacion) const {
-  return unir_con_mas(asignacion, [this](const Uuid& id) { return grupo(id); });
+  return unir_con_mas(asignacion.grupo_id, asignacion.grupos_extra,
+                      [this](const Uuid& id) { return grupo(id); });
 }
 
 std::string Consulta::texto_clase(const Asignacion& asignacion) const {

@@ -154,7 +154,7 @@ std::strong_ordering comparar_natural(std::string_view a, std::string_view b) {
 }
 
 std::string unir_con_mas(const Proyecto& proyecto, const Asignacion& asignacion) {
-  return unir_con_mas(asignacion, [&](const Uuid& id) {
+  return unir_con_mas(asignacion.grupo_id, asignacion.grupos_extra, [&](const Uuid& id) {
     const Grupo* grupo = buscar_por_id(proyecto.grupos, id);
     return grupo != nullptr ? nombre_completo(*grupo) : std::string();
   });

@@ -43,19 +43,22 @@ struct ClaveNatural {
 ClaveNatural clave_natural(std::string_view nombre);
 std::strong_ordering comparar_natural(std::string_view a, std::string_view b);
 
-// The display names of the assignment's group and then of its extra groups, joined with " + ";
-// `nombre_de_grupo(id)` names one group (the empty text for an id that names none).
-template <class NombreDeGrupo>
-std::string unir_con_mas(const Asignacion& asignacion, const NombreDeGrupo& nombre_de_grupo) {
-  std::string unidos = nombre_de_grupo(asignacion.grupo_id);
-  for (const Uuid& id : asignacion.grupos_extra) {
+// The names of `primero` and then of each of `resto`, joined with " + "; `nombre(id)` names one
+// (the empty text for an id that names none). An assignment's groups are joined so, and so are
+// its teachers where a row lists them.
+template <class Nombre>
+std::string unir_con_mas(const Uuid& primero, const std::vector<Uuid>& resto,
+                         const Nombre& nombre) {
+  std::string unidos = nombre(primero);
+  for (const Uuid& id : resto) {
     unidos += " + ";
-    unidos += nombre_de_grupo(id);
+    unidos += nombre(id);
   }
   return unidos;
 }
 
-// The same, naming each group by the first of the project's groups with its id.
+// The assignment's group and extra groups, each named by the first of the project's groups
+// with its id.
 std::string unir_con_mas(const Proyecto& proyecto, const Asignacion& asignacion);
 
 // "lunes", "martes", "miércoles", ... as messages and exports show them.

@@ -83,15 +83,12 @@ std::string nombre_de(const Lista& lista, const std::optional<Uuid>& id) {
   return elemento == nullptr ? std::string() : elemento->nombre;
 }
 
-// The teachers of the assignment, as unir_con_mas joins its groups.
+// The teachers of the assignment, joined as its groups are.
 std::string unir_docentes(const Proyecto& proyecto, const Asignacion& asignacion) {
-  const auto nombre = [&](const Uuid& id) {
+  return unir_con_mas(asignacion.docente_id, asignacion.docentes_extra, [&](const Uuid& id) {
     const auto* docente = buscar_por_id(proyecto.docentes, id);
     return docente == nullptr ? std::string() : nombre_completo(*docente);
-  };
-  std::string texto = nombre(asignacion.docente_id);
-  for (const Uuid& id : asignacion.docentes_extra) texto += " + " + nombre(id);
-  return texto;
+  });
 }
 
 std::string si_no(bool si) { return si ? "Sí" : "No"; }

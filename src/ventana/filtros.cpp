@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "plataforma/unicode.hpp"
+
 namespace orvi {
 namespace {
 
@@ -13,11 +15,9 @@ std::string sin_separadores(std::string_view texto) {
   return limpio;
 }
 
-char minuscula(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 bool iguales_sin_mayusculas(std::string_view a, std::string_view b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                    [](char x, char y) { return minuscula(x) == minuscula(y); });
+                    [](char x, char y) { return minuscula_ascii(x) == minuscula_ascii(y); });
 }
 
 }  // namespace
