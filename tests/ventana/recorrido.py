@@ -221,6 +221,7 @@ class Orvi:
             (t for t in self.todos(dialogo, 'text')
              if t.getState().contains(pyatspi.STATE_FOCUSED)), None))
         comprobar(campo.queryEditableText().setTextContents(texto), 'el campo no tomó el texto')
+        esperar(f'«{texto}» en el diálogo', lambda: campo.queryText().getText(0, -1) == texto)
         time.sleep(0.3)
         ejecutar('xdotool', 'key', 'Return')
 
@@ -257,6 +258,24 @@ class Orvi:
                 except Exception:
                     continue
         return False
+
+    def esperar_sin_error(self, rol, nombre, segundos=30.0):
+        """Waits for an element, failing at once with the page's error notice if one comes."""
+        def hallado():
+            for aviso in self.todos(self.app, 'alert'):
+                if aviso.getRoleName() == 'alert' and aviso.parent != self.app:
+                    raise Fallo(f'la página avisó: {aviso.name or self._texto(aviso)}')
+            return self.buscar(rol, nombre, exacto=True)
+        return esperar(f'{rol} «{nombre}»', hallado, segundos)
+
+    def _texto(self, nodo):
+        partes = []
+        for hijo in [nodo] + [nodo.getChildAtIndex(i) for i in range(nodo.childCount)]:
+            try:
+                partes.append(hijo.queryText().getText(0, -1))
+            except Exception:
+                continue
+        return ' '.join(partes)
 
     def esperar_texto(self, texto, segundos=30.0):
         esperar(f'«{texto}»', lambda: self.muestra(texto), segundos)
@@ -595,8 +614,8 @@ def asistente():
     dialogo = orvi.dialogo('file chooser', '¿Dónde guardar el horario?')
     orvi.escribir_en_dialogo(dialogo, str(escuela.with_suffix('')))
     orvi.sin_dialogo('¿Dónde guardar el horario?')
+    orvi.esperar_sin_error('heading', 'Tu horario paso a paso')
     orvi.esperar('combo box', 'Colegio Río Claro')
-    orvi.esperar('heading', 'Tu horario paso a paso')
     comprobar(escuela.exists(), 'el horario nuevo no quedó en el archivo elegido')
     proyecto = leer_proyecto(escuela)
     comprobar(proyecto['institucion']['nombre'] == 'Colegio Río Claro', proyecto['institucion'])
@@ -610,7 +629,7 @@ def cargar_plantilla():
     dialogo = orvi.dialogo('file chooser', 'Elegir la plantilla llena')
     orvi.escribir_en_dialogo(dialogo, str(llena))
     orvi.sin_dialogo('Elegir la plantilla llena')
-    orvi.esperar('heading', 'Plantilla cargada', exacto=True)
+    orvi.esperar_sin_error('heading', 'Plantilla cargada')
     captura('7-plantilla-cargada')
     ejemplo, proyecto = leer_proyecto(COLEGIOS / 'pequeno.orvi'), leer_proyecto(escuela)
     for clave in ('asignaturas', 'grupos', 'docentes', 'aulas', 'asignaciones'):
