@@ -33,7 +33,8 @@ test('generates a timetable, shows the result, undoes it and prints the new one'
   const pdf = `${orvi.carpeta}/Horarios.pdf`;
   orvi.alGuardar(pdf);
   await page.getByRole('button', { name: 'Guardar PDF' }).click();
-  await expect(page.getByText(/Se guardó el PDF con \d+ páginas\./)).toBeVisible();
+  // The outcome comes into view, below the format cards as it is.
+  await expect(page.getByText(/Se guardó el PDF con \d+ páginas\./)).toBeInViewport();
   await access(pdf);
 });
 
