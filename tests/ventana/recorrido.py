@@ -1,7 +1,11 @@
 #!/usr/bin/python3
 """The real window, driven from outside as a person would drive it.
 
-    dbus-run-session -- /usr/bin/python3 tests/ventana/recorrido.py build/orvi bench/colegios OUT
+    XDG_RUNTIME_DIR=$(mktemp -d) dbus-run-session -- \
+        /usr/bin/python3 tests/ventana/recorrido.py build/orvi bench/colegios OUT
+
+(a runtime folder of its own, where the accessibility bus keeps its socket, so that another run
+under the same user cannot take it away).
 
 It starts Xvfb and openbox, runs the program exactly as it ships (it has no test hook), reads
 what the window shows through the accessibility tree (AT-SPI), and acts with xdotool: clicks at
@@ -12,6 +16,7 @@ It ends with the line "N passed, M failed".
 
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -68,6 +73,7 @@ gestor_ventanas = subprocess.Popen(['openbox'], stdout=subprocess.DEVNULL,
                                    stderr=subprocess.DEVNULL)
 
 import pyatspi  # noqa: E402  (after DISPLAY and the session bus are set)
+from gi.repository import Atspi  # noqa: E402
 
 carpeta = Path(tempfile.mkdtemp(prefix='orvi-ventana-'))
 hogar = carpeta / 'hogar'
@@ -179,11 +185,33 @@ class Orvi:
         return self.hacer_clic(self.esperar(rol, nombre, exacto, raiz))
 
     def hacer_clic(self, nodo):
-        caja = nodo.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        comprobar(caja.width > 0 and caja.height > 0, f'«{nodo.name}» no se ve')
+        caja = self.a_la_vista(nodo)
         ejecutar('xdotool', 'mousemove', '--sync', str(caja.x + caja.width // 2),
                  str(caja.y + caja.height // 2), 'click', '1')
         return nodo
+
+    def a_la_vista(self, nodo):
+        """The element's box on the screen, once the page has scrolled it into its window."""
+        def caja():
+            extension = nodo.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            if extension.width <= 0 or extension.height <= 0:
+                return None
+            if self._en_la_ventana_principal(nodo):
+                x, y, ancho, alto = self.geometria()
+                centro_x = extension.x + extension.width // 2
+                centro_y = extension.y + extension.height // 2
+                if not (x <= centro_x < x + ancho and y <= centro_y < y + alto):
+                    Atspi.Component.scroll_to(nodo, Atspi.ScrollType.ANYWHERE)
+                    return None
+            return extension
+        return esperar(f'«{nodo.name}» a la vista', caja, 10.0)
+
+    def _en_la_ventana_principal(self, nodo):
+        """Whether the element is in the page's window, not in one of its native dialogs."""
+        arriba = nodo
+        while arriba.parent is not None and arriba.parent != self.app:
+            arriba = arriba.parent
+        return arriba != nodo and arriba.getRoleName() == 'frame' and arriba.name == TITULO
 
     def escribir_en_dialogo(self, dialogo, texto):
         """Types a path into the file chooser's name field, and confirms it."""
@@ -193,6 +221,7 @@ class Orvi:
             (t for t in self.todos(dialogo, 'text')
              if t.getState().contains(pyatspi.STATE_FOCUSED)), None))
         comprobar(campo.queryEditableText().setTextContents(texto), 'el campo no tomó el texto')
+        esperar(f'«{texto}» en el diálogo', lambda: campo.queryText().getText(0, -1) == texto)
         time.sleep(0.3)
         ejecutar('xdotool', 'key', 'Return')
 
@@ -218,6 +247,56 @@ class Orvi:
             except Exception:
                 continue
         return False
+
+    def muestra(self, texto, roles=('paragraph', 'section', 'list item', 'heading', 'label')):
+        """Whether some element of those roles shows `texto` in its own text."""
+        for rol in roles:
+            for nodo in self.todos(self.app, rol):
+                try:
+                    if texto in nodo.queryText().getText(0, -1):
+                        return True
+                except Exception:
+                    continue
+        return False
+
+    def esperar_sin_error(self, rol, nombre, segundos=30.0):
+        """Waits for an element, failing at once with the page's error notice if one comes."""
+        def hallado():
+            for aviso in self.todos(self.app, 'alert'):
+                if aviso.getRoleName() == 'alert' and aviso.parent != self.app:
+                    raise Fallo(f'la página avisó: {aviso.name or self._texto(aviso)}')
+            return self.buscar(rol, nombre, exacto=True)
+        return esperar(f'{rol} «{nombre}»', hallado, segundos)
+
+    def _texto(self, nodo):
+        partes = []
+        for hijo in [nodo] + [nodo.getChildAtIndex(i) for i in range(nodo.childCount)]:
+            try:
+                partes.append(hijo.queryText().getText(0, -1))
+            except Exception:
+                continue
+        return ' '.join(partes)
+
+    def esperar_texto(self, texto, segundos=30.0):
+        esperar(f'«{texto}»', lambda: self.muestra(texto), segundos)
+
+    def escribir(self, nodo, texto):
+        """Puts the text into a field of the page as typing does: the field is emptied first."""
+        self.hacer_clic(nodo)
+        ejecutar('xdotool', 'key', 'ctrl+a', 'BackSpace')
+        # Xvfb's keyboard has no key for a letter such as «í», and the key that xdotool would map
+        # for it does not take; those go in as the input method's hexadecimal code.
+        for parte in re.findall(r'[ -~]+|[^ -~]', texto):
+            if parte.isascii():
+                ejecutar('xdotool', 'type', '--delay', '20', parte)
+            else:
+                ejecutar('xdotool', 'key', 'ctrl+shift+u')
+                ejecutar('xdotool', 'type', '--delay', '20', f'{ord(parte):x}')
+                ejecutar('xdotool', 'key', 'space')
+        esperar(f'«{texto}» en el campo', lambda: nodo.queryText().getText(0, -1) == texto)
+
+    def habilitado(self, nodo):
+        return nodo.getState().contains(pyatspi.STATE_SENSITIVE)
 
     def botones(self, raiz):
         return sorted(b.name for b in self.todos(raiz, 'push button') if b.name)
@@ -282,6 +361,8 @@ class Orvi:
 
 
 def captura(nombre):
+    # The accessibility tree can be a frame ahead of what is painted; this is only for a person.
+    time.sleep(0.5)
     subprocess.run(['import', '-window', 'root', str(SALIDA / f'{nombre}.png')], check=False)
 
 
@@ -479,8 +560,198 @@ def cierre_durante_generacion():
     comprobar(not Path(str(grande)[:-len('orvi')] + 'orvi.tmp').exists(), 'quedó un archivo a medias')
 
 
+# A whole school year's first day, in order: a school made in the assistant, its data from a
+# filled template, a generated timetable, a class dragged and the drag undone, the PDF, and the
+# same file found whole after the program starts again on it.
+
+escuela = carpeta / 'Colegios ñandú 🎒' / 'Río Claro.orvi'
+recorrido = {}
+
+
+def leer_proyecto(ruta):
+    return json.loads(ruta.read_text(encoding='utf-8'))
+
+
+def horario_de(proyecto):
+    return sorted((c['id'], c['dia'], c['hora'], c.get('aula_id'), c.get('fijada', False))
+                  for c in proyecto['horario'])
+
+
+def plantilla_llena():
+    """The data template written from an example school: a template as a coordinator fills it."""
+    hogar_aparte = carpeta / 'hogar-plantilla'
+    hogar_aparte.mkdir()
+    origen = shutil.copyfile(COLEGIOS / 'pequeno.orvi', hogar_aparte / 'pequeno.orvi')
+    llena = carpeta / 'Colegios ñandú 🎒' / 'Datos llenos.xlsx'
+    mensajes = [{'id': 1, 'comando': 'abrir_proyecto', 'argumentos': {'ruta': str(origen)}},
+                {'id': 2, 'comando': 'crear_plantilla', 'argumentos': {'ruta': str(llena)}}]
+    hecho = subprocess.run(
+        [str(ORVI.parent / 'orvi-sin-ventana')], env=dict(os.environ, HOME=str(hogar_aparte)),
+        input=''.join(json.dumps(m) + '\n' for m in mensajes), capture_output=True, text=True,
+        timeout=60, check=True)
+    respuestas = [json.loads(linea) for linea in hecho.stdout.splitlines()]
+    comprobar(all('error' not in r for r in respuestas), f'la plantilla no se hizo: {respuestas}')
+    return llena
+
+
+def asistente():
+    global orvi
+    orvi = Orvi()
+    orvi.pulsar('push button', 'Crear un horario nuevo')
+    orvi.escribir(orvi.esperar('entry', 'Nombre del colegio'), 'Colegio Río Claro')
+    orvi.escribir(orvi.esperar('entry', 'Año escolar'), '2027')
+    captura('6-asistente')
+    orvi.pulsar('push button', 'Siguiente', exacto=True)
+    orvi.esperar('toggle button', 'Sábado')
+    orvi.pulsar('push button', 'Siguiente', exacto=True)
+    # The day is computed by the back end; the step is complete once it has answered.
+    siguiente = orvi.esperar('push button', 'Siguiente', exacto=True)
+    esperar('la jornada calculada', lambda: orvi.habilitado(siguiente))
+    captura('6-jornada')
+    orvi.hacer_clic(siguiente)
+    orvi.esperar_texto('6 horas por día, de 07:00 a 13:00 (30 horas a la semana)')
+    orvi.pulsar('push button', 'Elegir dónde guardar y empezar', exacto=True)
+    dialogo = orvi.dialogo('file chooser', '¿Dónde guardar el horario?')
+    orvi.escribir_en_dialogo(dialogo, str(escuela.with_suffix('')))
+    orvi.sin_dialogo('¿Dónde guardar el horario?')
+    orvi.esperar_sin_error('heading', 'Tu horario paso a paso')
+    orvi.esperar('combo box', 'Colegio Río Claro')
+    comprobar(escuela.exists(), 'el horario nuevo no quedó en el archivo elegido')
+    proyecto = leer_proyecto(escuela)
+    comprobar(proyecto['institucion']['nombre'] == 'Colegio Río Claro', proyecto['institucion'])
+    comprobar(len(proyecto['configuracion']['horas']) == 6, proyecto['configuracion'])
+
+
+def cargar_plantilla():
+    llena = plantilla_llena()
+    orvi.pulsar('push button', 'Cargar desde Excel', exacto=True)
+    orvi.pulsar('push button', 'Cargar la plantilla llena', exacto=True)
+    dialogo = orvi.dialogo('file chooser', 'Elegir la plantilla llena')
+    orvi.escribir_en_dialogo(dialogo, str(llena))
+    orvi.sin_dialogo('Elegir la plantilla llena')
+    orvi.esperar_sin_error('heading', 'Plantilla cargada')
+    captura('7-plantilla-cargada')
+    ejemplo, proyecto = leer_proyecto(COLEGIOS / 'pequeno.orvi'), leer_proyecto(escuela)
+    for clave in ('asignaturas', 'grupos', 'docentes', 'aulas', 'asignaciones'):
+        comprobar(len(proyecto[clave]) == len(ejemplo[clave]),
+                  f'{clave}: {len(proyecto[clave])} de {len(ejemplo[clave])}')
+    recorrido['cuentas'] = {clave: len(proyecto[clave]) for clave in
+                            ('asignaturas', 'grupos', 'docentes', 'aulas', 'asignaciones')}
+
+
+def generar():
+    orvi.pulsar('push button', 'Generar horario', exacto=True)
+    orvi.esperar('heading', 'Generar horario', exacto=True)
+    orvi.pulsar('radio button', 'Rápido')
+    orvi.hacer_clic(max((b for b in orvi.todos(orvi.app, 'push button')
+                         if b.name == 'Generar horario'),
+                        key=lambda b: b.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).x))
+    orvi.esperar('progress bar', 'Avance de la generación')
+    titulo = esperar('el resultado de la generación', lambda: orvi.buscar(
+        'heading', '¡Listo! El horario está completo') or orvi.buscar(
+        'heading', 'El horario quedó casi completo'), 120.0)
+    captura('8-generado')
+    generado = esperar('el horario generado en el archivo',
+                       lambda: horario_de(leer_proyecto(escuela)))
+    comprobar(len(generado) > 300, f'solo {len(generado)} clases generadas ({titulo.name})')
+    recorrido['generado'] = generado
+
+
+def clases_en_rejilla():
+    """The classes that the grid shows, as {(column, row): (abbreviation, node)}."""
+    rejilla = orvi.esperar('table', '')
+    botones = []
+    for boton in orvi.todos(rejilla, 'push button'):
+        if boton.name and not boton.name.startswith('Poner aquí'):
+            caja = boton.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            if caja.width > 0:
+                botones.append((caja.x + caja.width // 2, caja.y + caja.height // 2, boton))
+    columnas = sorted({x for x, _, _ in botones})
+    filas = sorted({y for _, y, _ in botones})
+    # A class is known by its subject's abbreviation, the first word that it shows; the marks
+    # for a pin or a clash add their own words after it.
+    return {(columnas.index(x), filas.index(y)): (b.name.split()[0], b) for x, y, b in botones}
+
+
+def arrastrar(desde, hasta):
+    """A drag as a hand does it: press, move in steps, and let go over the target."""
+    origen = desde.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    destino = hasta.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    x0, y0 = origen.x + origen.width // 2, origen.y + origen.height // 2
+    x1, y1 = destino.x + destino.width // 2, destino.y + destino.height // 2
+    ejecutar('xdotool', 'mousemove', '--sync', str(x0), str(y0), 'mousedown', '1')
+    for paso in range(1, 21):
+        ejecutar('xdotool', 'mousemove', '--sync', str(x0 + (x1 - x0) * paso // 20),
+                 str(y0 + (y1 - y0) * paso // 20))
+        time.sleep(0.05)
+    ejecutar('xdotool', 'mousemove', '--sync', str(x1 + 1), str(y1 + 1))
+    time.sleep(0.2)
+    ejecutar('xdotool', 'mouseup', '1')
+
+
+def arrastrar_y_deshacer():
+    orvi.pulsar('push button', 'Ver el horario', exacto=True)
+    clases = esperar('las clases en la rejilla', lambda: len(clases_en_rejilla()) >= 25 and
+                     clases_en_rejilla())
+    captura('9-horario')
+    primera = clases[(0, 0)][0]
+    # A class of another subject, on another day and at another hour: the two swap.
+    otra = next(lugar for lugar, (nombre, _) in sorted(clases.items())
+                if lugar[0] > 0 and lugar[1] > 0 and nombre != primera)
+    recorrido['lugares'] = {(0, 0): primera, otra: clases[otra][0]}
+    arrastrar(clases[(0, 0)][1], clases[otra][1])
+    esperar('el arrastre en el archivo',
+            lambda: horario_de(leer_proyecto(escuela)) != recorrido['generado'])
+    esperar('la clase en su nuevo lugar', lambda: clases_en_rejilla().get(otra, ('',))[0] == primera)
+    captura('9-arrastrada')
+    orvi.pulsar('push button', 'Deshacer', exacto=True)
+    esperar('el arrastre deshecho en el archivo',
+            lambda: horario_de(leer_proyecto(escuela)) == recorrido['generado'])
+    esperar('la clase de vuelta', lambda: clases_en_rejilla().get((0, 0), ('',))[0] == primera)
+
+
+def exportar_pdf():
+    pdf = escuela.parent / 'Horarios Río Claro.pdf'
+    orvi.pulsar('push button', 'Exportar', exacto=True)
+    orvi.pulsar('push button', 'Guardar PDF', exacto=True)
+    dialogo = orvi.dialogo('file chooser', 'Guardar el PDF para imprimir')
+    orvi.escribir_en_dialogo(dialogo, str(pdf.with_suffix('')))
+    orvi.sin_dialogo('Guardar el PDF para imprimir')
+    esperar('el PDF', pdf.exists)
+    paginas = int(ejecutar('qpdf', '--show-npages', str(pdf)))
+    orvi.esperar_texto(f'Se guardó el PDF con {paginas} páginas.')
+    captura('10-exportado')
+    ejecutar('qpdf', '--check', str(pdf))
+    texto = ejecutar('pdftotext', '-layout', str(pdf), '-')
+    comprobar('Colegio Río Claro' in texto, 'el PDF no lleva el nombre del colegio')
+    grupos = [g['nombre'] for g in leer_proyecto(escuela)['grupos']]
+    comprobar(paginas > len(grupos), f'{paginas} páginas para {len(grupos)} grupos')
+
+
+def reabrir():
+    global orvi
+    orvi.cerrar()
+    orvi.terminar()
+    orvi = Orvi(str(escuela))
+    orvi.esperar('combo box', 'Colegio Río Claro')
+    nombres = {'asignaturas': 'Asignaturas', 'grupos': 'Grupos', 'docentes': 'Docentes',
+               'aulas': 'Aulas', 'asignaciones': 'Asignaciones'}
+    for clave, cuantos in recorrido['cuentas'].items():
+        orvi.esperar('push button', f'{nombres[clave]} {cuantos}', exacto=True)
+    captura('11-reabierto')
+    comprobar(horario_de(leer_proyecto(escuela)) == recorrido['generado'],
+              'el horario del archivo no es el generado')
+    orvi.pulsar('push button', 'Horarios', exacto=True)
+    esperar('las clases en la rejilla', lambda: len(clases_en_rejilla()) >= 25)
+    clases = clases_en_rejilla()
+    for lugar, nombre in recorrido['lugares'].items():
+        comprobar(clases[lugar][0] == nombre, f'en {lugar} está «{clases[lugar][0]}», no «{nombre}»')
+    orvi.cerrar()
+
+
 PASOS = [sin_pantalla, ventana_y_archivo_inicial, dialogo_abrir, mostrar_en_carpeta, pregunta,
-         abrir_con_aplicacion, dialogo_guardar, cierre, cierre_durante_generacion]
+         abrir_con_aplicacion, dialogo_guardar, cierre, cierre_durante_generacion, asistente,
+         cargar_plantilla, generar, arrastrar_y_deshacer, exportar_pdf, reabrir]
 
 
 def main():

@@ -15,7 +15,12 @@ test('generates a timetable, shows the result, undoes it and prints the new one'
     timeout: 30_000,
   });
   expect(orvi.enviados.filter((comando) => comando === 'generar_horario')).toHaveLength(1);
-  await expect(page.getByText(/Se pusieron \d+ de 354 clases\./)).toBeVisible();
+  // Every part of the sentence stands apart from the bold word before it.
+  const calidad = String.raw`( Calidad: \p{L}+( \(quedan algunos huecos o asignaturas repetidas el mismo día\))?\.)?`;
+  const huecos = String.raw`( Los docentes tienen en total \d+ horas? libres? sueltas? en la semana\.| Ningún docente tiene horas libres sueltas\.)?`;
+  await expect(page.getByText(/Se pusieron \d+ de 354 clases\./)).toHaveText(
+    new RegExp(String.raw`^Se pusieron \d+ de 354 clases\.${calidad}${huecos}\s*$`, 'u'),
+  );
 
   await page.getByRole('button', { name: 'Volver al horario anterior' }).click();
   await expect(page.getByText('Se deshizo: generar el horario')).toBeVisible();
@@ -28,7 +33,8 @@ test('generates a timetable, shows the result, undoes it and prints the new one'
   const pdf = `${orvi.carpeta}/Horarios.pdf`;
   orvi.alGuardar(pdf);
   await page.getByRole('button', { name: 'Guardar PDF' }).click();
-  await expect(page.getByText(/Se guardó el PDF con \d+ páginas\./)).toBeVisible();
+  // The outcome comes into view, below the format cards as it is.
+  await expect(page.getByText(/Se guardó el PDF con \d+ páginas\./)).toBeInViewport();
   await access(pdf);
 });
 

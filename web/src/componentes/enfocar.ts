@@ -2,3 +2,8 @@
 export function enfocar(elemento: HTMLElement): void {
   queueMicrotask(() => elemento.focus());
 }
+
+/** An attachment that scrolls its element into view when it appears, as an outcome below the fold. */
+export function mostrar(elemento: HTMLElement): void {
+  elemento.scrollIntoView({ block: 'nearest' });
+}
