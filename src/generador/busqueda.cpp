@@ -38,26 +38,17 @@ std::int64_t delta_huecos_grupo(const EstadoBusqueda& estado, Indice grupo, Indi
 // The same for a teacher's cell, whose day runs across every jornada in time order.
 std::int64_t delta_huecos_docente(const EstadoBusqueda& estado, Indice docente, Indice franja) {
   const auto& datos = estado.datos;
-  const auto& dia = datos.franjas_del_dia[datos.dia_de_franja[franja]];
+  const Indice d = datos.dia_de_franja[franja];
+  const auto& dia = datos.franjas_del_dia[d];
   const Indice i = datos.posicion_en_dia[franja];
-  const std::size_t fila = estado.fila(docente);
-  Indice antes = ninguno, despues = ninguno;
-  for (Indice k = i; k-- > 0;) {
-    if (estado.ocupacion_docentes[fila + dia[k]] != ninguno) {
-      antes = dia[k];
-      break;
-    }
-  }
-  for (Indice k = i + 1; k < dia.size(); ++k) {
-    if (estado.ocupacion_docentes[fila + dia[k]] != ninguno) {
-      despues = dia[k];
-      break;
-    }
-  }
+  const std::uint64_t* fila = estado.ocupado_docente(docente, d);
+  const Indice antes = bit_anterior(fila, i);
+  const Indice despues = bit_siguiente(fila, datos.palabras_dia, i);
   std::int64_t delta = 0;
-  if (antes != ninguno) delta += huecos_entre(datos, antes, franja);
-  if (despues != ninguno) delta += huecos_entre(datos, franja, despues);
-  if (antes != ninguno && despues != ninguno) delta -= huecos_entre(datos, antes, despues);
+  if (antes != ninguno) delta += huecos_entre(datos, dia[antes], franja);
+  if (despues != ninguno) delta += huecos_entre(datos, franja, dia[despues]);
+  if (antes != ninguno && despues != ninguno)
+    delta -= huecos_entre(datos, dia[antes], dia[despues]);
   return delta;
 }
 
@@ -90,6 +81,7 @@ EstadoBusqueda::EstadoBusqueda(const DatosGenerador& datos_)
       ocupacion_grupos(datos_.num_grupos * datos_.num_franjas, ninguno),
       ocupacion_docentes(datos_.num_docentes * datos_.num_franjas, ninguno),
       ocupacion_aulas(datos_.num_aulas * datos_.num_franjas, ninguno),
+      ocupado_docentes(datos_.num_docentes * datos_.num_dias * datos_.palabras_dia, 0),
       lecciones_unidad_dia(datos_.unidades.size() * datos_.num_dias, 0),
       lecciones_docente_dia(datos_.num_docentes * datos_.num_dias, 0),
       pendientes(datos_.lecciones.size()),
@@ -114,6 +106,8 @@ void marcar_leccion(EstadoBusqueda& estado, Indice leccion, Colocacion colocacio
     Indice& celda = estado.ocupacion_docentes[estado.fila(t) + s];
     if ((celda == ninguno) == poner) {
       sumar(estado.costo.huecos_docentes, delta_huecos_docente(estado, t, s), poner);
+      const Indice p = datos.posicion_en_dia[s];
+      estado.ocupado_docente(t, d)[p / 64] ^= std::uint64_t{1} << (p % 64);
     }
     celda = valor;
     auto& cuenta = estado.lecciones_docente_dia[std::size_t{t} * datos.num_dias + d];

@@ -34,16 +34,16 @@ class ArbolFenwick {
   std::size_t libre(std::size_t k) const { return marcados_ == 0 ? k : buscar(k, false); }
 
  private:
+  // Which way each level goes is a coin toss, so the descent takes it without a branch.
   std::size_t buscar(std::size_t k, bool marcadas) const {
     std::size_t posicion = 0;
     for (std::size_t paso = alto_; paso > 0; paso /= 2) {
       const std::size_t siguiente = posicion + paso;
       if (siguiente > tamano_) continue;
       const std::size_t cuenta = marcadas ? arbol_[siguiente] : paso - arbol_[siguiente];
-      if (cuenta <= k) {
-        posicion = siguiente;
-        k -= cuenta;
-      }
+      const std::size_t tomar = cuenta <= k ? ~std::size_t{0} : 0;
+      posicion += paso & tomar;
+      k -= cuenta & tomar;
     }
     return posicion;  // 1-based node after the last whole block, i.e. the 0-based answer
   }

@@ -78,6 +78,7 @@ void comprobar_a_fondo(Seguimiento& seguimiento, const EstadoBusqueda& estado,
   };
   igual("group cells", nuevo.ocupacion_grupos == estado.ocupacion_grupos);
   igual("teacher cells", nuevo.ocupacion_docentes == estado.ocupacion_docentes);
+  igual("teacher day bits", nuevo.ocupado_docentes == estado.ocupado_docentes);
   igual("room cells", nuevo.ocupacion_aulas == estado.ocupacion_aulas);
   igual("unit day counts", nuevo.lecciones_unidad_dia == estado.lecciones_unidad_dia);
   igual("teacher day counts", nuevo.lecciones_docente_dia == estado.lecciones_docente_dia);
