@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace orvi {
@@ -22,7 +23,7 @@ class ArbolFenwick {
   void cambiar(std::size_t posicion, int delta) {
     marcados_ += static_cast<std::size_t>(delta);
     for (std::size_t i = posicion + 1; i <= tamano_; i += i & (~i + 1)) {
-      arbol_[i] += static_cast<std::size_t>(delta);
+      arbol_[i] += static_cast<std::uint32_t>(delta);
     }
   }
 
@@ -48,7 +49,8 @@ class ArbolFenwick {
     return posicion;  // 1-based node after the last whole block, i.e. the 0-based answer
   }
 
-  std::vector<std::size_t> arbol_;  // 1-based
+  // 1-based. Lessons are Indice, 32 bits, and so are the counts: more of the tree stays cached.
+  std::vector<std::uint32_t> arbol_;
   std::size_t tamano_;
   std::size_t alto_ = 1;
   std::size_t marcados_ = 0;
