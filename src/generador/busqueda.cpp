@@ -52,25 +52,60 @@ std::int64_t delta_huecos_docente(const EstadoBusqueda& estado, Indice docente, 
   return delta;
 }
 
-void sumar(std::uint64_t& total, std::int64_t delta, bool poner) {
+template <bool poner>
+void sumar(std::uint64_t& total, std::int64_t delta) {
   total += static_cast<std::uint64_t>(poner ? delta : -delta);
 }
 
 // The unit's day count moves by one: the daily allowance and adjacent-day terms follow it.
-void contar_unidad_dia(EstadoBusqueda& estado, Indice u, Indice d, bool poner) {
+template <bool poner>
+void contar_unidad_dia(EstadoBusqueda& estado, Indice u, Indice d) {
   const auto& datos = estado.datos;
   const Unidad& unidad = datos.unidades[u];
   auto& cuenta = estado.lecciones_unidad_dia[std::size_t{u} * datos.num_dias + d];
   const std::uint32_t permitidas = unidad.horas_dobles ? 2 : 1;
   const std::uint32_t mayor = poner ? cuenta : cuenta - 1;  // the larger of before and after
-  if (mayor >= permitidas) sumar(estado.costo.exceso_diario, 1, poner);
+  if (mayor >= permitidas) sumar<poner>(estado.costo.exceso_diario, 1);
   if (mayor == 0 && 2 * std::uint64_t{unidad.intensidad} <= datos.num_dias) {
     std::int64_t vecinos = 0;
     if (d > 0 && estado.unidad_dia(u, d - 1) > 0) ++vecinos;
     if (d + 1 < datos.num_dias && estado.unidad_dia(u, d + 1) > 0) ++vecinos;
-    sumar(estado.costo.dias_seguidos, vecinos, poner);
+    sumar<poner>(estado.costo.dias_seguidos, vecinos);
   }
   cuenta = poner ? cuenta + 1 : cuenta - 1;
+}
+
+// One body for each direction, so that neither tests which way it goes.
+template <bool poner>
+void marcar(EstadoBusqueda& estado, Indice leccion, Colocacion colocacion) {
+  const auto& datos = estado.datos;
+  const Indice u = datos.unidad_de_leccion[leccion];
+  const Unidad& unidad = datos.unidades[u];
+  const Indice s = colocacion.franja;
+  const Indice d = datos.dia_de_franja[s];
+  const Indice valor = poner ? leccion : ninguno;
+  for (const Indice g : unidad.grupos) {
+    Indice& celda = estado.ocupacion_grupos[estado.fila(g) + s];
+    // A group listed twice fills its cell once; the cost moves only when occupancy does.
+    if ((celda == ninguno) == poner) {
+      sumar<poner>(estado.costo.huecos_grupos, delta_huecos_grupo(estado, g, s));
+    }
+    celda = valor;
+  }
+  for (const Indice t : unidad.docentes) {
+    Indice& celda = estado.ocupacion_docentes[estado.fila(t) + s];
+    if ((celda == ninguno) == poner) {
+      sumar<poner>(estado.costo.huecos_docentes, delta_huecos_docente(estado, t, s));
+      const Indice p = datos.posicion_en_dia[s];
+      estado.ocupado_docente(t, d)[p / 64] ^= std::uint64_t{1} << (p % 64);
+    }
+    celda = valor;
+    auto& cuenta = estado.lecciones_docente_dia[std::size_t{t} * datos.num_dias + d];
+    cuenta = poner ? cuenta + 1 : cuenta - 1;
+  }
+  if (colocacion.aula != ninguno) estado.ocupacion_aulas[estado.fila(colocacion.aula) + s] = valor;
+  contar_unidad_dia<poner>(estado, u, d);
+  sumar<poner>(estado.costo.preferencias, datos.costo(u, s));
 }
 
 }  // namespace
@@ -88,38 +123,14 @@ EstadoBusqueda::EstadoBusqueda(const DatosGenerador& datos_)
       libres_colocadas(datos_.lecciones.size() - datos_.num_fijadas) {}
 
 void marcar_leccion(EstadoBusqueda& estado, Indice leccion, Colocacion colocacion, bool poner) {
-  const auto& datos = estado.datos;
-  const Indice u = datos.unidad_de_leccion[leccion];
-  const Unidad& unidad = datos.unidades[u];
-  const Indice s = colocacion.franja;
-  const Indice d = datos.dia_de_franja[s];
-  const Indice valor = poner ? leccion : ninguno;
-  for (const Indice g : unidad.grupos) {
-    Indice& celda = estado.ocupacion_grupos[estado.fila(g) + s];
-    // A group listed twice fills its cell once; the cost moves only when occupancy does.
-    if ((celda == ninguno) == poner) {
-      sumar(estado.costo.huecos_grupos, delta_huecos_grupo(estado, g, s), poner);
-    }
-    celda = valor;
-  }
-  for (const Indice t : unidad.docentes) {
-    Indice& celda = estado.ocupacion_docentes[estado.fila(t) + s];
-    if ((celda == ninguno) == poner) {
-      sumar(estado.costo.huecos_docentes, delta_huecos_docente(estado, t, s), poner);
-      const Indice p = datos.posicion_en_dia[s];
-      estado.ocupado_docente(t, d)[p / 64] ^= std::uint64_t{1} << (p % 64);
-    }
-    celda = valor;
-    auto& cuenta = estado.lecciones_docente_dia[std::size_t{t} * datos.num_dias + d];
-    cuenta = poner ? cuenta + 1 : cuenta - 1;
-  }
-  if (colocacion.aula != ninguno) estado.ocupacion_aulas[estado.fila(colocacion.aula) + s] = valor;
-  contar_unidad_dia(estado, u, d, poner);
-  sumar(estado.costo.preferencias, datos.costo(u, s), poner);
+  if (poner)
+    marcar<true>(estado, leccion, colocacion);
+  else
+    marcar<false>(estado, leccion, colocacion);
 }
 
 void poner_leccion(EstadoBusqueda& estado, Indice leccion, Colocacion colocacion) {
-  marcar_leccion(estado, leccion, colocacion, true);
+  marcar<true>(estado, leccion, colocacion);
   estado.colocaciones[leccion] = colocacion;
   --estado.pendientes;
   if (!estado.fijada(leccion))
@@ -127,7 +138,7 @@ void poner_leccion(EstadoBusqueda& estado, Indice leccion, Colocacion colocacion
 }
 
 void quitar_leccion(EstadoBusqueda& estado, Indice leccion) {
-  marcar_leccion(estado, leccion, estado.colocaciones[leccion], false);
+  marcar<false>(estado, leccion, estado.colocaciones[leccion]);
   estado.colocaciones[leccion] = {};
   ++estado.pendientes;
   if (!estado.fijada(leccion))
