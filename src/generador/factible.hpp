@@ -22,7 +22,10 @@ class Lectura {
   bool libre(Indice celda) const {
     if (celda == ninguno) return true;
     if constexpr (con_ausentes) {
-      return std::find(ausentes_.begin(), ausentes_.end(), celda) != ausentes_.end();
+      // One or two lessons as a rule: a plain loop, where std::find unrolls for long lists.
+      for (const Indice ausente : ausentes_) {
+        if (ausente == celda) return true;
+      }
     }
     return false;
   }
