@@ -105,7 +105,10 @@ void marcar(EstadoBusqueda& estado, Indice leccion, Colocacion colocacion) {
   }
   if (colocacion.aula != ninguno) estado.ocupacion_aulas[estado.fila(colocacion.aula) + s] = valor;
   contar_unidad_dia<poner>(estado, u, d);
-  sumar<poner>(estado.costo.preferencias, datos.costo(u, s));
+  // A lesson stands in its unit's jornada, inside the unit's row of costs.
+  const Indice primera = datos.jornadas[unidad.jornada].primera_franja;
+  sumar<poner>(estado.costo.preferencias,
+               datos.costo_preferencia[datos.inicio_costo[u] + s - primera]);
 }
 
 }  // namespace
