@@ -123,7 +123,21 @@ EstadoBusqueda::EstadoBusqueda(const DatosGenerador& datos_)
       lecciones_unidad_dia(datos_.unidades.size() * datos_.num_dias, 0),
       lecciones_docente_dia(datos_.num_docentes * datos_.num_dias, 0),
       pendientes(datos_.lecciones.size()),
-      libres_colocadas(datos_.lecciones.size() - datos_.num_fijadas) {}
+      arbol_(datos_.lecciones.size() - datos_.num_fijadas),
+      en_arbol_(datos_.lecciones.size() - datos_.num_fijadas, 0),
+      por_contar_(datos_.lecciones.size() - datos_.num_fijadas, 0) {}
+
+const ArbolFenwick& EstadoBusqueda::libres_colocadas() const {
+  for (const Indice libre : pendientes_arbol_) {
+    por_contar_[libre] = 0;
+    const std::uint8_t colocada = colocaciones[datos.num_fijadas + libre].colocada() ? 1 : 0;
+    if (colocada == en_arbol_[libre]) continue;
+    en_arbol_[libre] = colocada;
+    arbol_.cambiar(libre, colocada != 0 ? +1 : -1);
+  }
+  pendientes_arbol_.clear();
+  return arbol_;
+}
 
 void marcar_leccion(EstadoBusqueda& estado, Indice leccion, Colocacion colocacion, bool poner) {
   if (poner)
@@ -136,16 +150,14 @@ void poner_leccion(EstadoBusqueda& estado, Indice leccion, Colocacion colocacion
   marcar<true>(estado, leccion, colocacion);
   estado.colocaciones[leccion] = colocacion;
   --estado.pendientes;
-  if (!estado.fijada(leccion))
-    estado.libres_colocadas.cambiar(leccion - estado.datos.num_fijadas, +1);
+  if (!estado.fijada(leccion)) estado.anotar_libre(leccion);
 }
 
 void quitar_leccion(EstadoBusqueda& estado, Indice leccion) {
   marcar<false>(estado, leccion, estado.colocaciones[leccion]);
   estado.colocaciones[leccion] = {};
   ++estado.pendientes;
-  if (!estado.fijada(leccion))
-    estado.libres_colocadas.cambiar(leccion - estado.datos.num_fijadas, -1);
+  if (!estado.fijada(leccion)) estado.anotar_libre(leccion);
 }
 
 void aplicar_solucion(EstadoBusqueda& estado, std::span<const Colocacion> guardadas) {

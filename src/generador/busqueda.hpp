@@ -82,7 +82,11 @@ struct EstadoBusqueda {
   std::vector<std::uint32_t> lecciones_docente_dia;  // teacher x day
   std::size_t pendientes = 0;                        // lessons without a Colocacion
   CostoCorriente costo;
-  ArbolFenwick libres_colocadas;  // the placed free lessons, by position among the free ones
+
+  // The placed free lessons, by position among the free ones. A move takes lessons out and
+  // puts them back, mostly where they were or elsewhere still placed, so the tree learns only
+  // at the next draw which of them really changed.
+  const ArbolFenwick& libres_colocadas() const;
 
   Indice celda_grupo(Indice g, Indice s) const { return ocupacion_grupos[fila(g) + s]; }
   Indice celda_docente(Indice t, Indice s) const { return ocupacion_docentes[fila(t) + s]; }
@@ -101,6 +105,20 @@ struct EstadoBusqueda {
   }
   bool fijada(Indice leccion) const { return leccion < datos.num_fijadas; }
   std::size_t fila(Indice dueno) const { return std::size_t{dueno} * datos.num_franjas; }
+
+  // A free lesson was put in or taken out.
+  void anotar_libre(Indice leccion) {
+    const Indice libre = leccion - datos.num_fijadas;
+    if (por_contar_[libre] != 0) return;
+    por_contar_[libre] = 1;
+    pendientes_arbol_.push_back(libre);
+  }
+
+ private:
+  mutable ArbolFenwick arbol_;
+  mutable std::vector<std::uint8_t> en_arbol_;    // per free lesson: the tree counts it
+  mutable std::vector<std::uint8_t> por_contar_;  // per free lesson: in pendientes_arbol_
+  mutable std::vector<Indice> pendientes_arbol_;
 };
 
 // Sets (poner) or empties the lesson's cells at the placement's slot, for all its unit's groups,

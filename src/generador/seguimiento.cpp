@@ -66,7 +66,7 @@ void comprobar_a_fondo(Seguimiento& seguimiento, const EstadoBusqueda& estado,
       ++libres_colocadas;
   }
   comparar("pending lessons", estado.pendientes, pendientes);
-  comparar("placed free lessons", estado.libres_colocadas.marcados(), libres_colocadas);
+  comparar("placed free lessons", estado.libres_colocadas().marcados(), libres_colocadas);
 
   // The grids and counts must be what placing every lesson afresh gives.
   EstadoBusqueda nuevo(estado.datos);
