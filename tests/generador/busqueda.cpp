@@ -169,8 +169,12 @@ TEST(Fenwick, EncuentraLaKEsimaMarcadaYLaKEsimaLibre) {
 // spans several words.
 TEST(Bits, ElMasCercanoPorDebajoYPorEncima) {
   std::mt19937_64 azar(3);
+  const auto escasos = [&] {  // about a quarter of the bits set
+    const std::uint64_t bits = azar();
+    return bits & azar();
+  };
   for (int vuelta = 0; vuelta < 200; ++vuelta) {
-    std::uint64_t palabras[3] = {azar() & azar(), vuelta % 4 == 0 ? 0 : azar() & azar(), azar()};
+    std::uint64_t palabras[3] = {escasos(), vuelta % 4 == 0 ? 0 : escasos(), azar()};
     if (vuelta % 5 == 0) palabras[0] = 0;
     const auto puesto = [&](Indice i) { return (palabras[i / 64] >> (i % 64)) & 1; };
     for (Indice i = 0; i < 192; ++i) {
