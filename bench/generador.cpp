@@ -2,12 +2,14 @@
 // under the given budget, and what it gives: missing classes, penalty, teacher gaps, annealing
 // steps a second, peak memory, and how far the budget and a stop request were kept.
 //
-//   banco_generador [--segundos 15] [--semillas 1,2,3,4,5] [--detener 2.5] [--reloj-falso MS]
+//   banco_generador [--segundos 15] [--semillas 1,3,5,7,9] [--detener 2.5] [--reloj-falso MS]
 //   ARCHIVO|hecho:GRUPOS:CARGA ...
 //
 // --reloj-falso MS replaces the clock by one that advances MS milliseconds at each reading: the
 // search then takes the same steps on any machine, however loaded, so two builds can be
-// compared step for step (the annealing reads the clock every 512 steps).
+// compared step for step (the annealing reads the clock every 512 steps). The "timetable"
+// column is a fingerprint of the generated classes (all but their new random ids): a change that
+// only makes the search faster keeps it, and the penalty, for every seed under a fake clock.
 //
 // hecho:286:1 is a made school of about 10,000 lessons; hecho:286:2 holds twice what fits.
 // Measure on a quiet machine.
@@ -70,7 +72,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 struct Corrida {
-  std::uint64_t faltan = 0, puntaje = 0, huecos = 0, pasos = 0;
+  std::uint64_t faltan = 0, puntaje = 0, huecos = 0, pasos = 0, huella = 0;
   double pasos_por_segundo = 0, megas = 0, sobra = 0;  // sobra: seconds past the budget or stop
 };
 
@@ -82,6 +84,26 @@ orvi::Resultado<orvi::Proyecto> cargar(const std::string& nombre) {
   auto texto = orvi::disco().leer(nombre);
   if (!texto) return orvi::fallo(std::move(texto.error()));
   return orvi::leer_json<orvi::Proyecto>(*texto);
+}
+
+// FNV-1a over where each class stands, in list order.
+std::uint64_t huella_de(const std::vector<orvi::Clase>& clases) {
+  std::uint64_t h = 0xcbf29ce484222325ULL;
+  const auto mezclar = [&](std::uint8_t byte) {
+    h ^= byte;
+    h *= 0x100000001b3ULL;
+  };
+  for (const orvi::Clase& clase : clases) {
+    for (const std::uint8_t byte : clase.asignacion_id.bytes) mezclar(byte);
+    mezclar(static_cast<std::uint8_t>(clase.dia));
+    mezclar(static_cast<std::uint8_t>(clase.hora));
+    mezclar(clase.aula_id ? 1 : 0);
+    if (clase.aula_id) {
+      for (const std::uint8_t byte : clase.aula_id->bytes) mezclar(byte);
+    }
+    mezclar(clase.fijada ? 1 : 0);
+  }
+  return h;
 }
 
 Corrida generar(const orvi::Proyecto& proyecto, std::uint32_t segundos, std::uint64_t semilla,
@@ -124,6 +146,7 @@ Corrida generar(const orvi::Proyecto& proyecto, std::uint32_t segundos, std::uin
   corrida.huecos = resultado->resumen.huecos_docentes;
   const double mejora = std::chrono::duration<double>(medidas.tiempo_mejora).count();
   corrida.pasos = medidas.pasos;
+  corrida.huella = huella_de(resultado->clases);
   corrida.pasos_por_segundo = mejora > 0 ? static_cast<double>(medidas.pasos) / mejora : 0;
   return corrida;
 }
@@ -138,7 +161,8 @@ T mediana(std::vector<T> valores) {
 
 int main(int argc, char** argv) {
   std::uint32_t segundos = 15;
-  std::vector<std::uint64_t> semillas{1, 2, 3, 4, 5};
+  // The search sets a seed's lowest bit, so 2 would replay 3: the default seeds are odd.
+  std::vector<std::uint64_t> semillas{1, 3, 5, 7, 9};
   double detener_a = 0;
   double reloj_falso = 0;
   std::vector<std::string> archivos;
@@ -168,8 +192,8 @@ int main(int argc, char** argv) {
                  argv[0]);
     return 2;
   }
-  fmt::print("{:<28} {:>6} {:>7} {:>7} {:>7} {:>12} {:>11} {:>8} {:>7}\n", "school", "seed",
-             "missing", "penalty", "gaps", "steps/s", "steps", "peak MB", "late s");
+  fmt::print("{:<28} {:>6} {:>7} {:>7} {:>7} {:>12} {:>11} {:>8} {:>7} {:>16}\n", "school", "seed",
+             "missing", "penalty", "gaps", "steps/s", "steps", "peak MB", "late s", "timetable");
   for (const std::string& archivo : archivos) {
     auto proyecto = cargar(archivo);
     if (!proyecto) {
@@ -180,9 +204,9 @@ int main(int argc, char** argv) {
     for (const std::uint64_t semilla : semillas) {
       corridas.push_back(generar(*proyecto, segundos, semilla, detener_a, reloj_falso));
       const Corrida& c = corridas.back();
-      fmt::print("{:<28} {:>6} {:>7} {:>7} {:>7} {:>12.0f} {:>11} {:>8.1f} {:>7.3f}\n", archivo,
-                 semilla, c.faltan, c.puntaje, c.huecos, c.pasos_por_segundo, c.pasos, c.megas,
-                 c.sobra);
+      fmt::print("{:<28} {:>6} {:>7} {:>7} {:>7} {:>12.0f} {:>11} {:>8.1f} {:>7.3f} {:016x}\n",
+                 archivo, semilla, c.faltan, c.puntaje, c.huecos, c.pasos_por_segundo, c.pasos,
+                 c.megas, c.sobra, c.huella);
       std::fflush(stdout);
     }
     const auto campo = [&](auto miembro) {

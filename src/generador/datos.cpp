@@ -83,6 +83,16 @@ void ordenar_dias_y_solapes(DatosGenerador& datos) {
       if (x == s || (otra && a.inicio < b.fin && b.inicio < a.fin)) datos.solapadas[s].push_back(x);
     }
   }
+  std::size_t mas_largo = 0;
+  for (const auto& franjas : datos.franjas_del_dia) mas_largo = std::max(mas_largo, franjas.size());
+  datos.palabras_dia = std::max<std::size_t>(1, (mas_largo + 63) / 64);
+  datos.solape_en_dia.assign(datos.num_franjas * datos.palabras_dia, 0);
+  for (Indice s = 0; s < datos.num_franjas; ++s) {
+    for (const Indice o : datos.solapadas[s]) {
+      const Indice p = datos.posicion_en_dia[o];
+      datos.solape_en_dia[s * datos.palabras_dia + p / 64] |= std::uint64_t{1} << (p % 64);
+    }
+  }
 }
 
 // The jornada index an id names: the first further jornada with that id; the principal

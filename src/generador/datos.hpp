@@ -61,6 +61,10 @@ struct DatosGenerador {
   std::vector<std::vector<Indice>> solapadas;        // the slot itself and overlapping ones
   std::vector<std::vector<Indice>> franjas_del_dia;  // every slot of a day, in time order
   std::vector<Indice> posicion_en_dia;               // where each slot stands in its day's list
+  // A day's slots as bits, by their position in franjas_del_dia: `palabras_dia` words a day.
+  // solape_en_dia holds, per slot, the bits of its solapadas.
+  std::size_t palabras_dia = 1;
+  std::vector<std::uint64_t> solape_en_dia;
   std::vector<Unidad> unidades;
   std::vector<Leccion> lecciones;         // pinned lessons first, then each unit's free ones
   std::vector<Indice> unidad_de_leccion;  // lecciones[l].unidad, packed for the search
@@ -76,6 +80,9 @@ struct DatosGenerador {
   // The slots of a jornada: [primera_franja, primera_franja + num_dias * num_horas).
   Indice franjas_de_jornada(Indice jornada) const {
     return static_cast<Indice>(num_dias * jornadas[jornada].num_horas);
+  }
+  const std::uint64_t* solape(Indice franja) const {
+    return &solape_en_dia[std::size_t{franja} * palabras_dia];
   }
   bool esta_bloqueado(Indice docente, Indice franja) const {
     return bloqueado[std::size_t{docente} * num_franjas + franja];

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <span>
 
@@ -21,7 +22,10 @@ class Lectura {
   bool libre(Indice celda) const {
     if (celda == ninguno) return true;
     if constexpr (con_ausentes) {
-      return std::find(ausentes_.begin(), ausentes_.end(), celda) != ausentes_.end();
+      // One or two lessons as a rule: a plain loop, where std::find unrolls for long lists.
+      for (const Indice ausente : ausentes_) {
+        if (ausente == celda) return true;
+      }
     }
     return false;
   }
@@ -59,6 +63,23 @@ class Lectura {
     return true;
   }
 
+  // The teacher's cells are empty at every slot overlapping `franja`, on day d.
+  bool docente_libre(Indice t, Indice d, Indice franja) const {
+    const auto& datos = estado_.datos;
+    const std::uint64_t* fila = estado_.ocupado_docente(t, d);
+    const std::uint64_t* solape = datos.solape(franja);
+    for (std::size_t w = 0; w < datos.palabras_dia; ++w) {
+      std::uint64_t ocupadas = fila[w] & solape[w];
+      if (ocupadas == 0) continue;
+      if constexpr (!con_ausentes) return false;
+      for (; ocupadas != 0; ocupadas &= ocupadas - 1) {
+        const std::size_t p = w * 64 + static_cast<std::size_t>(std::countr_zero(ocupadas));
+        if (!libre(estado_.celda_docente(t, datos.franjas_del_dia[d][p]))) return false;
+      }
+    }
+    return true;
+  }
+
   bool misma_unidad(Indice u, Indice franja) const {
     const Indice celda = estado_.celda_grupo(estado_.datos.unidades[u].grupos.front(), franja);
     return !libre(celda) && estado_.datos.unidad_de_leccion[celda] == u;
@@ -79,9 +100,7 @@ class Lectura {
       if (!libre(estado_.celda_grupo(g, s))) return {};
     }
     for (const Indice t : unidad.docentes) {
-      for (const Indice o : datos.solapadas[s]) {
-        if (!libre(estado_.celda_docente(t, o))) return {};
-      }
+      if (!docente_libre(t, d, s)) return {};
     }
     if (!unidad_bajo(u, d, unidad.max_dia)) return {};
     for (const Indice t : unidad.docentes) {

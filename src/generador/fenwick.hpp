@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace orvi {
@@ -22,7 +23,7 @@ class ArbolFenwick {
   void cambiar(std::size_t posicion, int delta) {
     marcados_ += static_cast<std::size_t>(delta);
     for (std::size_t i = posicion + 1; i <= tamano_; i += i & (~i + 1)) {
-      arbol_[i] += static_cast<std::size_t>(delta);
+      arbol_[i] += static_cast<std::uint32_t>(delta);
     }
   }
 
@@ -34,21 +35,22 @@ class ArbolFenwick {
   std::size_t libre(std::size_t k) const { return marcados_ == 0 ? k : buscar(k, false); }
 
  private:
+  // Which way each level goes is a coin toss, so the descent takes it without a branch.
   std::size_t buscar(std::size_t k, bool marcadas) const {
     std::size_t posicion = 0;
     for (std::size_t paso = alto_; paso > 0; paso /= 2) {
       const std::size_t siguiente = posicion + paso;
       if (siguiente > tamano_) continue;
       const std::size_t cuenta = marcadas ? arbol_[siguiente] : paso - arbol_[siguiente];
-      if (cuenta <= k) {
-        posicion = siguiente;
-        k -= cuenta;
-      }
+      const std::size_t tomar = cuenta <= k ? ~std::size_t{0} : 0;
+      posicion += paso & tomar;
+      k -= cuenta & tomar;
     }
     return posicion;  // 1-based node after the last whole block, i.e. the 0-based answer
   }
 
-  std::vector<std::size_t> arbol_;  // 1-based
+  // 1-based. Lessons are Indice, 32 bits, and so are the counts: more of the tree stays cached.
+  std::vector<std::uint32_t> arbol_;
   std::size_t tamano_;
   std::size_t alto_ = 1;
   std::size_t marcados_ = 0;

@@ -23,7 +23,7 @@ class Movimientos {
   // Forces a missing lesson into a random slot, evicting the free lessons in its way.
   bool insertar() {
     const auto& datos = estado_.datos;
-    const auto& arbol = estado_.libres_colocadas;
+    const auto& arbol = estado_.libres_colocadas();
     const Indice leccion = libre(arbol.libre(azar_.indice(arbol.tamano() - arbol.marcados())));
     const Unidad& unidad = datos.unidades[datos.unidad_de_leccion[leccion]];
     const auto& jornada = datos.jornadas[unidad.jornada];
@@ -67,7 +67,7 @@ class Movimientos {
   // Moves a placed lesson to a random slot, swapping it with the lesson of its first group there.
   bool mover() {
     const auto& datos = estado_.datos;
-    const auto& arbol = estado_.libres_colocadas;
+    const auto& arbol = estado_.libres_colocadas();
     if (arbol.marcados() == 0) return false;
     const Indice leccion = libre(arbol.marcado(azar_.indice(arbol.marcados())));
     const Unidad& unidad = datos.unidades[datos.unidad_de_leccion[leccion]];

@@ -66,7 +66,7 @@ void comprobar_a_fondo(Seguimiento& seguimiento, const EstadoBusqueda& estado,
       ++libres_colocadas;
   }
   comparar("pending lessons", estado.pendientes, pendientes);
-  comparar("placed free lessons", estado.libres_colocadas.marcados(), libres_colocadas);
+  comparar("placed free lessons", estado.libres_colocadas().marcados(), libres_colocadas);
 
   // The grids and counts must be what placing every lesson afresh gives.
   EstadoBusqueda nuevo(estado.datos);
@@ -78,6 +78,7 @@ void comprobar_a_fondo(Seguimiento& seguimiento, const EstadoBusqueda& estado,
   };
   igual("group cells", nuevo.ocupacion_grupos == estado.ocupacion_grupos);
   igual("teacher cells", nuevo.ocupacion_docentes == estado.ocupacion_docentes);
+  igual("teacher day bits", nuevo.ocupado_docentes == estado.ocupado_docentes);
   igual("room cells", nuevo.ocupacion_aulas == estado.ocupacion_aulas);
   igual("unit day counts", nuevo.lecciones_unidad_dia == estado.lecciones_unidad_dia);
   igual("teacher day counts", nuevo.lecciones_docente_dia == estado.lecciones_docente_dia);

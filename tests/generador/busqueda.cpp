@@ -165,5 +165,29 @@ TEST(Fenwick, EncuentraLaKEsimaMarcadaYLaKEsimaLibre) {
   }
 }
 
+// The search finds a teacher's neighbouring lessons in a day by bits; a day of many jornadas
+// spans several words.
+TEST(Bits, ElMasCercanoPorDebajoYPorEncima) {
+  std::mt19937_64 azar(3);
+  const auto escasos = [&] {  // about a quarter of the bits set
+    const std::uint64_t bits = azar();
+    return bits & azar();
+  };
+  for (int vuelta = 0; vuelta < 200; ++vuelta) {
+    std::uint64_t palabras[3] = {escasos(), vuelta % 4 == 0 ? 0 : escasos(), azar()};
+    if (vuelta % 5 == 0) palabras[0] = 0;
+    const auto puesto = [&](Indice i) { return (palabras[i / 64] >> (i % 64)) & 1; };
+    for (Indice i = 0; i < 192; ++i) {
+      Indice antes = ninguno, despues = ninguno;
+      for (Indice j = 0; j < i; ++j)
+        if (puesto(j)) antes = j;
+      for (Indice j = 191; j > i; --j)
+        if (puesto(j)) despues = j;
+      ASSERT_EQ(bit_anterior(palabras, i), antes) << i;
+      ASSERT_EQ(bit_siguiente(palabras, 3, i), despues) << i;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace orvi

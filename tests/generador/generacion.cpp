@@ -71,6 +71,16 @@ TEST(Generacion, LasCifrasCorrientesIgualanLasCalculadasDesdeCero) {
   }
 }
 
+// Two jornadas of 40 periods make a day of 80 slots, more than one word of a day's bits.
+TEST(Generacion, LasCifrasCorrientesIgualanEnDiasLargos) {
+  Proyecto proyecto = prueba::escuela_completa();
+  proyecto.configuracion.horas = prueba::horas_seguidas(40, 6 * 60, 20, 30);
+  proyecto.configuracion.otras_jornadas[0].horas = prueba::horas_seguidas(40, 6 * 60 + 10, 20, 30);
+  const Corrida corrida = generar(proyecto, 5, 10ms);
+  EXPECT_EQ(corrida.medidas.primera_diferencia, "");
+  EXPECT_GT(corrida.medidas.pasos, 10'000u);
+}
+
 TEST(Generacion, LasCifrasCorrientesIgualanEnUnColegioReal) {
   const Corrida corrida = generar(leer_colegio("pequeno.orvi"), 7, 100ms);
   EXPECT_EQ(corrida.medidas.primera_diferencia, "");
