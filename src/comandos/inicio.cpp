@@ -3,6 +3,7 @@
 #include <string>
 
 #include "plataforma/disco.hpp"
+#include "plataforma/unicode.hpp"
 
 namespace orvi {
 
@@ -16,9 +17,7 @@ std::optional<std::filesystem::path> elegir_archivo_inicial(int argc, const char
   const std::string extension = nombre.substr(punto + 1);
   if (extension.size() != 4) return std::nullopt;
   for (std::size_t i = 0; i < 4; ++i) {
-    const char c = extension[i];
-    const char minuscula = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    if (minuscula != "orvi"[i]) return std::nullopt;
+    if (minuscula_ascii(extension[i]) != "orvi"[i]) return std::nullopt;
   }
   if (disco().examinar(ruta) != TipoRuta::archivo) return std::nullopt;
   return ruta;

@@ -17,12 +17,6 @@ namespace {
 constexpr std::size_t largo_nombre = 28;
 constexpr std::size_t unidades_nombre = 31;
 
-bool se_quita(char32_t c) {
-  return c < 0x20 || c == 0x7f || c == 0xfffe || c == 0xffff ||
-         (c < 0x80 &&
-          std::string_view("[]:*?/\\").find(static_cast<char>(c)) != std::string_view::npos);
-}
-
 // Where the last character of `texto` starts.
 std::size_t inicio_del_ultimo(std::string_view texto) {
   std::size_t inicio = texto.size() - 1;
@@ -63,7 +57,7 @@ std::string nombre_hoja_excel(std::string_view propuesto, std::set<std::string>&
   const bool valido = es_utf8_valido(propuesto);
   while (valido && posicion < propuesto.size() && caracteres < largo_nombre) {
     const std::size_t inicio = posicion;
-    if (se_quita(leer_caracter(propuesto, posicion))) continue;
+    if (!cabe_en_nombre_hoja(leer_caracter(propuesto, posicion))) continue;
     limpio.append(propuesto.substr(inicio, posicion - inicio));
     ++caracteres;
   }

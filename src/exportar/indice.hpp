@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "horario/indice.hpp"
+#include "modelo/buscar.hpp"
 #include "modelo/jornadas.hpp"
 #include "modelo/registros.hpp"
 

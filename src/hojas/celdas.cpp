@@ -49,28 +49,7 @@ std::vector<Celda> CeldasDeHoja::terminar() && {
 }
 
 void sanear_utf8(std::string& texto) {
-  if (es_utf8_valido(texto)) return;
-  std::string saneado;
-  saneado.reserve(texto.size() + 8);
-  std::size_t i = 0;
-  while (i < texto.size()) {
-    // The longest valid sequence that starts here, if any.
-    std::size_t largo = 0;
-    for (std::size_t n = 1; n <= 4 && i + n <= texto.size(); ++n) {
-      if (es_utf8_valido(std::string_view(texto).substr(i, n))) {
-        largo = n;
-        break;
-      }
-    }
-    if (largo == 0) {
-      saneado += "\uFFFD";
-      ++i;
-    } else {
-      saneado.append(texto, i, largo);
-      i += largo;
-    }
-  }
-  texto = std::move(saneado);
+  if (!es_utf8_valido(texto)) texto = utf8_con_reemplazo(texto);
 }
 
 Resultado<> cobrar_texto(Presupuesto& presupuesto, const std::string& texto) {

@@ -30,7 +30,7 @@ class CeldasDeHoja {
   std::vector<Celda> celdas_;
 };
 
-// Replaces each byte that is not part of valid UTF-8 by U+FFFD: whatever a file holds, the
+// Replaces each ill-formed UTF-8 sequence by U+FFFD, in place: whatever a file holds, the
 // texts taken from it can be stored and written as JSON.
 void sanear_utf8(std::string& texto);
 

@@ -6,15 +6,14 @@
 
 #include "hojas/lectores.hpp"
 #include "plataforma/disco.hpp"
+#include "plataforma/unicode.hpp"
 
 namespace orvi {
 namespace {
 
 std::optional<FormatoLibro> formato_de_extension(const std::filesystem::path& ruta) {
   std::string extension = ruta.extension().string();
-  std::transform(extension.begin(), extension.end(), extension.begin(), [](char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-  });
+  std::transform(extension.begin(), extension.end(), extension.begin(), minuscula_ascii);
   if (extension == ".xlsx" || extension == ".xlsm" || extension == ".xlam") {
     return FormatoLibro::xlsx;
   }

@@ -160,13 +160,6 @@ Resultado<> Hoja::inmovilizar(std::uint32_t fila, std::uint32_t columna) {
 }
 
 Resultado<> Hoja::lista(std::uint32_t fila1, std::uint32_t columna1, std::uint32_t fila2,
-                        std::uint32_t columna2, std::span<const std::string> opciones) {
-  const auto hecha = lista_desplegable(opciones);
-  if (!hecha) return fallo(hecha.error());
-  return lista(fila1, columna1, fila2, columna2, *hecha);
-}
-
-Resultado<> Hoja::lista(std::uint32_t fila1, std::uint32_t columna1, std::uint32_t fila2,
                         std::uint32_t columna2, const ListaDesplegable& lista) {
   if (auto d = dentro(std::max(fila1, fila2), std::max(columna1, columna2)); !d) return d;
   std::string formula = lista.formula;

@@ -48,7 +48,7 @@ struct Formato {
   lxw_format* formato = nullptr;
 };
 
-enum class Papel : std::uint8_t { carta = 1, a4 = 9 };
+enum class Papel : std::uint8_t { carta = 1 };
 
 struct Impresion {
   bool horizontal = false;
@@ -88,10 +88,8 @@ class Hoja {
   Resultado<> alto_fila(std::uint32_t fila, double alto);
   // Keeps the rows above `fila` and the columns left of `columna` in view.
   Resultado<> inmovilizar(std::uint32_t fila, std::uint32_t columna);
-  // A drop-down list over the range, of the items of lista_desplegable.
-  Resultado<> lista(std::uint32_t fila1, std::uint32_t columna1, std::uint32_t fila2,
-                    std::uint32_t columna2, std::span<const std::string> opciones);
-  // The same with a list already built, or of the cells of a range ("Aulas!$A$2:$A$1000").
+  // A drop-down list over the range: of the items of lista_desplegable, or of the cells of a
+  // range ("=Aulas!$A$2:$A$1000").
   Resultado<> lista(std::uint32_t fila1, std::uint32_t columna1, std::uint32_t fila2,
                     std::uint32_t columna2, const ListaDesplegable& lista);
   Resultado<> imprimir(const Impresion& impresion);

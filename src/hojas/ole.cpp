@@ -4,6 +4,7 @@
 
 #include "hojas/binario.hpp"
 #include "hojas/limites.hpp"
+#include "plataforma/unicode.hpp"
 
 namespace orvi {
 namespace {
@@ -27,9 +28,7 @@ std::vector<std::uint32_t> enteros(std::string_view datos) {
 }
 
 std::string minusculas_ascii(std::string texto) {
-  std::transform(texto.begin(), texto.end(), texto.begin(), [](char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-  });
+  std::transform(texto.begin(), texto.end(), texto.begin(), minuscula_ascii);
   return texto;
 }
 

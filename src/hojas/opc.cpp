@@ -88,6 +88,13 @@ const Relacion* relacion_de_tipo(const std::vector<Relacion>& relaciones, std::s
   return nullptr;
 }
 
+const Relacion* relacion_por_id(const std::vector<Relacion>& relaciones, std::string_view id) {
+  for (const auto& relacion : relaciones) {
+    if (relacion.id == id) return &relacion;
+  }
+  return nullptr;
+}
+
 Resultado<Paquete> abrir_paquete(std::string_view contenido, std::string_view libro_por_defecto) {
   auto zip = ArchivoZip::abrir(contenido);
   if (!zip) return fallo(std::move(zip.error()));
@@ -101,6 +108,11 @@ Resultado<Paquete> abrir_paquete(std::string_view contenido, std::string_view li
   auto relaciones = leer_relaciones(*zip, libro);
   if (!relaciones) return fallo(std::move(relaciones.error()));
   return Paquete{std::move(*zip), std::move(libro), std::move(*relaciones)};
+}
+
+const Relacion* tabla_de_cadenas(const Paquete& paquete) {
+  const Relacion* tabla = relacion_de_tipo(paquete.relaciones_libro, "sharedStrings");
+  return tabla != nullptr && paquete.zip.tiene(tabla->destino) ? tabla : nullptr;
 }
 
 }  // namespace orvi

@@ -27,6 +27,8 @@ std::string resolver_destino(std::string_view parte, std::string_view destino);
 
 // The first relationship whose type ends with "/" and `tipo` ("officeDocument"), or nullptr.
 const Relacion* relacion_de_tipo(const std::vector<Relacion>& relaciones, std::string_view tipo);
+// The relationship with that id, or nullptr.
+const Relacion* relacion_por_id(const std::vector<Relacion>& relaciones, std::string_view id);
 
 // The workbook of the package and its relationships, found through the package's own.
 struct Paquete {
@@ -37,5 +39,9 @@ struct Paquete {
 
 // `libro_por_defecto` is the workbook's usual name, used when no relationship names one.
 Resultado<Paquete> abrir_paquete(std::string_view contenido, std::string_view libro_por_defecto);
+
+// The relationship to the workbook's table of shared strings, when the package holds that part;
+// a workbook whose sheets need no strings may well lack it.
+const Relacion* tabla_de_cadenas(const Paquete& paquete);
 
 }  // namespace orvi

@@ -57,6 +57,12 @@ Resultado<std::string> texto_celda(std::string_view texto) {
   return salida;
 }
 
+bool cabe_en_nombre_hoja(char32_t caracter) {
+  if (es_control(caracter) || es_no_caracter(caracter)) return false;
+  return caracter >= 0x80 ||
+         std::string_view("[]:*?/\\").find(static_cast<char>(caracter)) == std::string_view::npos;
+}
+
 Resultado<> validar_nombre_hoja(std::string_view nombre) {
   if (!es_utf8_valido(nombre)) return fallo("un nombre de hoja no es UTF-8 válido");
   if (nombre.empty()) return fallo("una hoja no tiene nombre");
@@ -66,14 +72,12 @@ Resultado<> validar_nombre_hoja(std::string_view nombre) {
   std::size_t posicion = 0;
   while (posicion < nombre.size()) {
     const char32_t c = leer_caracter(nombre, posicion);
+    if (cabe_en_nombre_hoja(c)) continue;
     if (es_control(c) || es_no_caracter(c)) {
       return fallo("el nombre de hoja «{}» lleva un carácter de control", nombre);
     }
-    if (c < 0x80 &&
-        std::string_view("[]:*?/\\").find(static_cast<char>(c)) != std::string_view::npos) {
-      return fallo("el nombre de hoja «{}» lleva el carácter «{}», que no se admite", nombre,
-                   static_cast<char>(c));
-    }
+    return fallo("el nombre de hoja «{}» lleva el carácter «{}», que no se admite", nombre,
+                 static_cast<char>(c));
   }
   if (nombre.front() == '\'' || nombre.back() == '\'') {
     return fallo("el nombre de hoja «{}» empieza o termina con un apóstrofo", nombre);

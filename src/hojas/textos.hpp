@@ -22,6 +22,10 @@ inline constexpr std::size_t maximo_texto_celda = 32767;
 // gets its "_" escaped in turn, or a reader would decode it. Refuses invalid UTF-8.
 Resultado<std::string> texto_celda(std::string_view texto);
 
+// Whether a sheet name may hold the character: none of []:*?/\ and no control character,
+// U+FFFE or U+FFFF.
+bool cabe_en_nombre_hoja(char32_t caracter);
+
 // Whether Excel accepts `nombre` as a sheet name, leaving aside the names already used.
 Resultado<> validar_nombre_hoja(std::string_view nombre);
 

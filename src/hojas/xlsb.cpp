@@ -199,10 +199,8 @@ Resultado<LibroLeido> leer_xlsb(std::string_view contenido, Presupuesto& presupu
   if (!datos) return fallo(std::move(datos.error()));
 
   std::vector<std::string> cadenas;
-  // Without its table of strings a workbook may still have sheets that need none.
-  const Relacion* compartidas = relacion_de_tipo(paquete->relaciones_libro, "sharedStrings");
-  if (compartidas != nullptr && paquete->zip.tiene(compartidas->destino)) {
-    auto leidas = leer_cadenas(paquete->zip, compartidas->destino, presupuesto);
+  if (const Relacion* tabla = tabla_de_cadenas(*paquete)) {
+    auto leidas = leer_cadenas(paquete->zip, tabla->destino, presupuesto);
     if (!leidas) return fallo(std::move(leidas.error()));
     cadenas = std::move(*leidas);
   }
@@ -219,10 +217,7 @@ Resultado<LibroLeido> leer_xlsb(std::string_view contenido, Presupuesto& presupu
     auto id = texto_ancho(bytes);
     auto nombre = id ? texto_ancho(bytes) : std::nullopt;
     if (!nombre) return fallo("la lista de hojas del libro está cortada");
-    const Relacion* relacion = nullptr;
-    for (const auto& r : paquete->relaciones_libro) {
-      if (r.id == *id) relacion = &r;
-    }
+    const Relacion* relacion = relacion_por_id(paquete->relaciones_libro, *id);
     if (relacion == nullptr) {
       libro.hojas.push_back({std::move(*nombre), fallo("la hoja no tiene su parte")});
       continue;

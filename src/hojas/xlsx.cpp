@@ -175,10 +175,8 @@ Resultado<LibroLeido> leer_xlsx(std::string_view contenido, Presupuesto& presupu
   if (!es(raiz, "workbook")) return fallo("el libro no es de Excel");
 
   std::vector<std::string> cadenas;
-  // Without its table of strings a workbook may still have sheets that need none.
-  const Relacion* compartidas = relacion_de_tipo(paquete->relaciones_libro, "sharedStrings");
-  if (compartidas != nullptr && paquete->zip.tiene(compartidas->destino)) {
-    auto leidas = leer_cadenas(paquete->zip, compartidas->destino, presupuesto);
+  if (const Relacion* tabla = tabla_de_cadenas(*paquete)) {
+    auto leidas = leer_cadenas(paquete->zip, tabla->destino, presupuesto);
     if (!leidas) return fallo(std::move(leidas.error()));
     cadenas = std::move(*leidas);
   }
@@ -189,10 +187,7 @@ Resultado<LibroLeido> leer_xlsx(std::string_view contenido, Presupuesto& presupu
     std::string nombre = sin_escapes(sheet.attribute("name").value());
     sanear_utf8(nombre);
     const std::string_view id = atributo(sheet, "id").value();
-    const Relacion* relacion = nullptr;
-    for (const auto& r : paquete->relaciones_libro) {
-      if (r.id == id) relacion = &r;
-    }
+    const Relacion* relacion = relacion_por_id(paquete->relaciones_libro, id);
     if (relacion == nullptr) {
       libro.hojas.push_back({std::move(nombre), fallo("la hoja no tiene su parte")});
       continue;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "hojas/limites.hpp"
+#include "plataforma/unicode.hpp"
 
 namespace orvi {
 namespace {
@@ -29,10 +30,8 @@ std::string clave_parte(std::string_view nombre) {
     nombre.remove_prefix(1);
   }
   std::string clave(nombre);
-  std::transform(clave.begin(), clave.end(), clave.begin(), [](char c) {
-    if (c == '\\') return '/';
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-  });
+  std::transform(clave.begin(), clave.end(), clave.begin(),
+                 [](char c) { return c == '\\' ? '/' : minuscula_ascii(c); });
   return clave;
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "horario/indice.hpp"
 #include "modelo/buscar.hpp"
 #include "modelo/jornadas.hpp"
 #include "plataforma/uuid.hpp"
@@ -19,8 +18,7 @@ std::optional<std::pair<std::uint32_t, std::uint32_t>> tiempo_de_clase(const Pro
   return minutos_de_hora(jornada_del_grupo(proyecto, grupo_id).horas, hora);
 }
 
-}  // namespace
-
+// The first assignment with that id, or "Esa asignación ya no existe.".
 Resultado<const Asignacion*> buscar_asignacion(const std::vector<Asignacion>& asignaciones,
                                                Uuid id) {
   const Asignacion* asignacion = buscar_por_id(asignaciones, id);
@@ -28,12 +26,15 @@ Resultado<const Asignacion*> buscar_asignacion(const std::vector<Asignacion>& as
   return asignacion;
 }
 
+// The position of the first class with that id, or "Esa clase ya no está en el horario.".
 Resultado<std::size_t> buscar_clase(const std::vector<Clase>& horario, Uuid id) {
   const auto clase =
       std::find_if(horario.begin(), horario.end(), [&](const Clase& c) { return c.id == id; });
   if (clase == horario.end()) return fallo("Esa clase ya no está en el horario.");
   return static_cast<std::size_t>(clase - horario.begin());
 }
+
+}  // namespace
 
 bool cabe_en_jornada(const Configuracion& configuracion, const Grupo* grupo, Dia dia,
                      std::uint8_t hora) {
@@ -44,14 +45,6 @@ bool cabe_en_jornada(const Configuracion& configuracion, const Grupo* grupo, Dia
   const auto jornada =
       buscar_jornada(configuracion, grupo != nullptr ? grupo->jornada_id : std::nullopt);
   return jornada && hora < jornada->horas.size();
-}
-
-Resultado<> validar_dia_hora(const Proyecto& proyecto, Uuid grupo_id, Dia dia, std::uint8_t hora) {
-  if (!cabe_en_jornada(proyecto.configuracion, buscar_por_id(proyecto.grupos, grupo_id), dia,
-                       hora)) {
-    return fallo("Ese día u hora no está en la jornada del grupo.");
-  }
-  return {};
 }
 
 std::optional<Uuid> elegir_aula(const Proyecto& proyecto, Uuid asignatura_id, Uuid grupo_id,
@@ -82,6 +75,20 @@ std::optional<Uuid> elegir_aula(const Proyecto& proyecto, Uuid asignatura_id, Uu
   return libre != especiales.end() ? *libre : especiales.front();
 }
 
+namespace {
+
+// cabe_en_jornada for the group with that id, or "Ese día u hora no está en la jornada del
+// grupo.".
+Resultado<> validar_dia_hora(const Proyecto& proyecto, Uuid grupo_id, Dia dia, std::uint8_t hora) {
+  if (!cabe_en_jornada(proyecto.configuracion, buscar_por_id(proyecto.grupos, grupo_id), dia,
+                       hora)) {
+    return fallo("Ese día u hora no está en la jornada del grupo.");
+  }
+  return {};
+}
+
+// Gives the class at `posicion` a free special room for its new place when its subject needs
+// one; any other class keeps the room it had.
 void reubicar_aula(Proyecto& proyecto, std::size_t posicion) {
   const Clase& clase = proyecto.horario[posicion];
   const Asignacion* asignacion = buscar_por_id(proyecto.asignaciones, clase.asignacion_id);
@@ -92,6 +99,8 @@ void reubicar_aula(Proyecto& proyecto, std::size_t posicion) {
                           clase.hora, clase.id);
   proyecto.horario[posicion].aula_id = aula;
 }
+
+}  // namespace
 
 Resultado<> colocar_clase_de_asignacion(Proyecto& proyecto, Uuid asignacion_id, Dia dia,
                                         std::uint8_t hora) {

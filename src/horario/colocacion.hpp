@@ -18,22 +18,11 @@ namespace orvi {
 
 // --- Shared steps -------------------------------------------------------------------------
 
-// The first assignment with that id, or "Esa asignación ya no existe.".
-Resultado<const Asignacion*> buscar_asignacion(const std::vector<Asignacion>& asignaciones,
-                                               Uuid id);
-
-// The position of the first class with that id, or "Esa clase ya no está en el horario.".
-Resultado<std::size_t> buscar_clase(const std::vector<Clase>& horario, Uuid id);
-
 // Whether a class of `grupo` (null: no such group) may stand at `dia` and `hora`: the day is a
 // class day and the period lies within the group's jornada. A group that names a jornada that
 // no longer exists fits nowhere; an unknown group is held against the principal jornada.
 bool cabe_en_jornada(const Configuracion& configuracion, const Grupo* grupo, Dia dia,
                      std::uint8_t hora);
-
-// cabe_en_jornada for the group with that id, or "Ese día u hora no está en la jornada del
-// grupo.".
-Resultado<> validar_dia_hora(const Proyecto& proyecto, Uuid grupo_id, Dia dia, std::uint8_t hora);
 
 // The room for a class of that subject and group at `dia` and `hora`: the first of the
 // subject's special rooms that no other class holds at an overlapping time (the first one all
@@ -41,10 +30,6 @@ Resultado<> validar_dia_hora(const Proyecto& proyecto, Uuid grupo_id, Dia dia, s
 // rooms. `excluida` is a class that does not count as holding a room (the class being roomed).
 std::optional<Uuid> elegir_aula(const Proyecto& proyecto, Uuid asignatura_id, Uuid grupo_id,
                                 Dia dia, std::uint8_t hora, std::optional<Uuid> excluida);
-
-// Gives the class at `posicion` a free special room for its new place when its subject needs
-// one; any other class keeps the room it had.
-void reubicar_aula(Proyecto& proyecto, std::size_t posicion);
 
 // --- Changes on a project copy ------------------------------------------------------------
 

@@ -71,9 +71,7 @@ std::string_view Consulta::nombre_asignatura(const Asignacion& asignacion) const
 }
 
 std::string Consulta::texto_grupos(const Asignacion& asignacion) const {
-  std::string texto = grupo(asignacion.grupo_id);
-  for (const Uuid& id : asignacion.grupos_extra) texto += " + " + grupo(id);
-  return texto;
+  return unir_con_mas(asignacion, [this](const Uuid& id) { return grupo(id); });
 }
 
 std::string Consulta::texto_clase(const Asignacion& asignacion) const {

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "horario/indice.hpp"
+#include "modelo/buscar.hpp"
 #include "modelo/jornadas.hpp"
 #include "modelo/registros.hpp"
 

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "horario/colocacion.hpp"
-#include "horario/indice.hpp"
+#include "modelo/buscar.hpp"
 
 namespace orvi {
 

@@ -12,9 +12,7 @@
 
 #include "horario/consulta.hpp"
 #include "horario/simultaneas.hpp"
-#include "modelo/jornadas.hpp"
 #include "modelo/nombres.hpp"
-#include "proyecto/cerrojo.hpp"
 
 namespace orvi {
 namespace {

@@ -16,13 +16,11 @@ Resultado<Elemento> leer_datos(TipoElemento tipo, const nlohmann::json& datos, M
   (
       [&] {
         if (static_cast<std::size_t>(tipo) != I) return;
-        using Registro = std::variant_alternative_t<I, Elemento>;
-        FuenteValor fuente(datos, modo);
-        Registro registro{};
-        if (auto leido = leer(fuente, registro); !leido) {
-          elemento = fallo(std::move(leido.error()));
+        auto registro = desde_valor<std::variant_alternative_t<I, Elemento>>(datos, modo);
+        if (!registro) {
+          elemento = fallo(std::move(registro.error()));
         } else {
-          elemento = Elemento(std::in_place_index<I>, std::move(registro));
+          elemento = Elemento(std::in_place_index<I>, std::move(*registro));
         }
       }(),
       ...);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "modelo/buscar.hpp"
 #include "modelo/nombres.hpp"
 #include "plataforma/unicode.hpp"
 
@@ -44,16 +45,13 @@ std::vector<VistaJornada> lista_jornadas(const Configuracion& configuracion) {
 std::optional<VistaJornada> buscar_jornada(const Configuracion& configuracion,
                                            const std::optional<Uuid>& id) {
   if (!id) return vista_principal(configuracion);
-  for (const auto& jornada : configuracion.otras_jornadas) {
-    if (jornada.id == *id) return vista_de(jornada);
-  }
-  return std::nullopt;
+  const OtraJornada* jornada = buscar_por_id(configuracion.otras_jornadas, *id);
+  if (jornada == nullptr) return std::nullopt;
+  return vista_de(*jornada);
 }
 
 VistaJornada jornada_del_grupo(const Proyecto& proyecto, const Uuid& grupo_id) {
-  const auto grupo = std::find_if(proyecto.grupos.begin(), proyecto.grupos.end(),
-                                  [&](const Grupo& g) { return g.id == grupo_id; });
-  if (grupo != proyecto.grupos.end()) {
+  if (const Grupo* grupo = buscar_por_id(proyecto.grupos, grupo_id)) {
     if (auto vista = buscar_jornada(proyecto.configuracion, grupo->jornada_id)) return *vista;
   }
   return vista_principal(proyecto.configuracion);

@@ -21,9 +21,9 @@ namespace orvi {
 //                                     after the root; object members in text order and
 //                                     repeated keys refused
 //   desde_valor<T>(valor)             a command argument parsed by the command layer; members
-//                                     in ascending key order, messages as the page sees them
-//   desde_contenido<T>(valor)         the same for a value held before its kind was known
-//                                     (the "datos" of an Elemento)
+//                                     in ascending key order, messages as the page sees them;
+//                                     with ModoValor::contenido, a value held before its kind
+//                                     was known (the "datos" of an Elemento)
 //
 // Readers stop at the first fault and give its English message; they never give a partial
 // record. The writer fails only for a path that is not valid UTF-8.
@@ -47,16 +47,8 @@ Resultado<T> leer_json(std::string_view texto) {
 }
 
 template <class T>
-Resultado<T> desde_valor(const nlohmann::json& json) {
-  FuenteValor fuente(json, ModoValor::valor);
-  T valor{};
-  if (auto leido = leer(fuente, valor); !leido) return fallo(std::move(leido.error()));
-  return valor;
-}
-
-template <class T>
-Resultado<T> desde_contenido(const nlohmann::json& json) {
-  FuenteValor fuente(json, ModoValor::contenido);
+Resultado<T> desde_valor(const nlohmann::json& json, ModoValor modo = ModoValor::valor) {
+  FuenteValor fuente(json, modo);
   T valor{};
   if (auto leido = leer(fuente, valor); !leido) return fallo(std::move(leido.error()));
   return valor;

@@ -23,13 +23,7 @@ std::string formato_flotante(double valor) {
   return texto;
 }
 
-}  // namespace
-
-std::string describir_numero(const Numero& numero) {
-  if (!numero.entero) return fmt::format("floating point `{}`", formato_flotante(numero.valor));
-  return fmt::format("integer `{}{}`", numero.negativo ? "-" : "", numero.magnitud);
-}
-
+// "string \"...\"", as messages describe a text value.
 std::string describir_cadena(std::string_view texto) {
   std::string descripcion = "string \"";
   for (const char c : texto) {
@@ -59,6 +53,13 @@ std::string describir_cadena(std::string_view texto) {
   }
   descripcion.push_back('"');
   return descripcion;
+}
+
+}  // namespace
+
+std::string describir_numero(const Numero& numero) {
+  if (!numero.entero) return fmt::format("floating point `{}`", formato_flotante(numero.valor));
+  return fmt::format("integer `{}{}`", numero.negativo ? "-" : "", numero.magnitud);
 }
 
 // ---- FuenteTexto ----

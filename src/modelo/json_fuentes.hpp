@@ -23,9 +23,8 @@ struct Numero {
   double valor = 0;  // for a number that is not entero
 };
 
-// "integer `5`", "floating point `2.0`" and the like, as messages describe values.
+// "integer `5`", "floating point `2.0`" and the like, as messages describe numbers.
 std::string describir_numero(const Numero& numero);
-std::string describir_cadena(std::string_view texto);
 
 // JSON text, read strictly by RFC 8259 without building a tree: members are taken in text
 // order, unknown values are checked for well-formedness and passed over without recursion, so

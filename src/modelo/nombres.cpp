@@ -5,6 +5,7 @@
 #include <limits>
 #include <utility>
 
+#include "modelo/buscar.hpp"
 #include "plataforma/unicode.hpp"
 
 namespace orvi {
@@ -153,18 +154,10 @@ std::strong_ordering comparar_natural(std::string_view a, std::string_view b) {
 }
 
 std::string unir_con_mas(const Proyecto& proyecto, const Asignacion& asignacion) {
-  const auto nombre_de = [&](const Uuid& id) {
-    for (const auto& grupo : proyecto.grupos) {
-      if (grupo.id == id) return nombre_completo(grupo);
-    }
-    return std::string();
-  };
-  std::string unidos = nombre_de(asignacion.grupo_id);
-  for (const auto& id : asignacion.grupos_extra) {
-    unidos += " + ";
-    unidos += nombre_de(id);
-  }
-  return unidos;
+  return unir_con_mas(asignacion, [&](const Uuid& id) {
+    const Grupo* grupo = buscar_por_id(proyecto.grupos, id);
+    return grupo != nullptr ? nombre_completo(*grupo) : std::string();
+  });
 }
 
 std::string_view nombre_dia(Dia dia) {

@@ -43,7 +43,19 @@ struct ClaveNatural {
 ClaveNatural clave_natural(std::string_view nombre);
 std::strong_ordering comparar_natural(std::string_view a, std::string_view b);
 
-// The display names of the assignment's group and extra groups, joined with " + ".
+// The display names of the assignment's group and then of its extra groups, joined with " + ";
+// `nombre_de_grupo(id)` names one group (the empty text for an id that names none).
+template <class NombreDeGrupo>
+std::string unir_con_mas(const Asignacion& asignacion, const NombreDeGrupo& nombre_de_grupo) {
+  std::string unidos = nombre_de_grupo(asignacion.grupo_id);
+  for (const Uuid& id : asignacion.grupos_extra) {
+    unidos += " + ";
+    unidos += nombre_de_grupo(id);
+  }
+  return unidos;
+}
+
+// The same, naming each group by the first of the project's groups with its id.
 std::string unir_con_mas(const Proyecto& proyecto, const Asignacion& asignacion);
 
 // "lunes", "martes", "miércoles", ... as messages and exports show them.

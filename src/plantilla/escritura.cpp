@@ -41,6 +41,10 @@ constexpr std::array<std::string_view, 14> instrucciones = {
 constexpr std::array<std::string_view, 5> etiquetas_preferencia = {
     "", "Mejor temprano", "Mejor tarde", "No a primera hora", "No a última hora"};
 
+std::string etiqueta_preferencia(Preferencia preferencia) {
+  return std::string(etiquetas_preferencia[static_cast<std::size_t>(preferencia)]);
+}
+
 struct HojaDeDatos {
   std::string_view nombre;
   std::vector<std::string_view> titulos;
@@ -91,6 +95,42 @@ std::string unir_docentes(const Proyecto& proyecto, const Asignacion& asignacion
 }
 
 std::string si_no(bool si) { return si ? "Sí" : "No"; }
+
+// By name, lower-cased by the full Unicode mapping without folding accents, byte by byte: a
+// name beginning with É comes after every name beginning with a plain letter.
+void ordenar_asignaturas_por_nombre(std::vector<const Asignatura*>& asignaturas) {
+  std::vector<std::pair<std::string, const Asignatura*>> claves;
+  claves.reserve(asignaturas.size());
+  for (const Asignatura* a : asignaturas) claves.emplace_back(minusculas(a->nombre), a);
+  std::stable_sort(claves.begin(), claves.end(),
+                   [](const auto& x, const auto& y) { return x.first < y.first; });
+  for (std::size_t i = 0; i < claves.size(); ++i) asignaturas[i] = claves[i].second;
+}
+
+// An assignment's row, by the main group's display name and the subject's name.
+struct ClaveFila {
+  ClaveNatural grupo;  // of the main group alone: the shared groups do not count
+  std::string asignatura;
+  const Asignacion* asignacion;
+};
+
+std::vector<ClaveFila> claves_filas_asignaciones(const Proyecto& proyecto) {
+  std::vector<ClaveFila> claves;
+  claves.reserve(proyecto.asignaciones.size());
+  for (const auto& a : proyecto.asignaciones) {
+    const auto* grupo = buscar_por_id(proyecto.grupos, a.grupo_id);
+    claves.push_back({clave_natural(grupo == nullptr ? std::string() : nombre_completo(*grupo)),
+                      nombre_de(proyecto.asignaturas, a.asignatura_id), &a});
+  }
+  return claves;
+}
+
+// The natural order of the groups' names, then the subjects' names byte by byte; stable.
+void ordenar_filas_asignaciones(std::vector<ClaveFila>& claves) {
+  std::stable_sort(claves.begin(), claves.end(), [](const ClaveFila& x, const ClaveFila& y) {
+    return std::tie(x.grupo, x.asignatura) < std::tie(y.grupo, y.asignatura);
+  });
+}
 
 // One row per element, in the order that `ordenar` gives the list.
 template <class T, class Fila>
@@ -215,19 +255,12 @@ Resultado<> construir(Libro& libro, const Proyecto& proyecto) {
 }  // namespace
 
 FilasPlantilla filas_asignaturas_plantilla(const Proyecto& proyecto) {
-  // By name, lower-cased without folding accents, byte by byte.
-  std::vector<std::pair<std::string, const Asignatura*>> orden;
-  for (const auto& asignatura : proyecto.asignaturas) {
-    orden.emplace_back(minusculas(asignatura.nombre), &asignatura);
-  }
-  std::stable_sort(orden.begin(), orden.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
-  FilasPlantilla filas;
-  for (const auto& [clave, a] : orden) {
-    filas.push_back({a->nombre, a->abreviatura, nombre_de(proyecto.areas, a->area_id),
-                     std::string(etiquetas_preferencia[static_cast<std::size_t>(a->preferencia)])});
-  }
-  return filas;
+  return filas_en_orden(proyecto.asignaturas, ordenar_asignaturas_por_nombre,
+                        [&](const Asignatura& a) {
+                          return std::vector<std::string>{a.nombre, a.abreviatura,
+                                                          nombre_de(proyecto.areas, a.area_id),
+                                                          etiqueta_preferencia(a.preferencia)};
+                        });
 }
 
 FilasPlantilla filas_aulas_plantilla(const Proyecto& proyecto) {
@@ -255,23 +288,11 @@ FilasPlantilla filas_docentes_plantilla(const Proyecto& proyecto) {
 }
 
 FilasPlantilla filas_asignaciones_plantilla(const Proyecto& proyecto) {
-  // By the natural order of the main group's name, then by the subject's name, byte by byte.
-  struct Clave {
-    ClaveNatural grupo;
-    std::string asignatura;
-    const Asignacion* asignacion;
-  };
-  std::vector<Clave> claves;
-  for (const auto& a : proyecto.asignaciones) {
-    const auto* grupo = buscar_por_id(proyecto.grupos, a.grupo_id);
-    claves.push_back({clave_natural(grupo == nullptr ? std::string() : nombre_completo(*grupo)),
-                      nombre_de(proyecto.asignaturas, a.asignatura_id), &a});
-  }
-  std::stable_sort(claves.begin(), claves.end(), [](const Clave& x, const Clave& y) {
-    return std::tie(x.grupo, x.asignatura) < std::tie(y.grupo, y.asignatura);
-  });
+  auto claves = claves_filas_asignaciones(proyecto);
+  ordenar_filas_asignaciones(claves);
   FilasPlantilla filas;
-  for (const Clave& clave : claves) {
+  filas.reserve(claves.size());
+  for (const ClaveFila& clave : claves) {
     const Asignacion& a = *clave.asignacion;
     filas.push_back({unir_con_mas(proyecto, a), clave.asignatura, unir_docentes(proyecto, a),
                      std::to_string(a.intensidad_horaria), std::to_string(a.max_horas_dia),

@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "plantilla/resumen.hpp"
+#include "plantilla/paleta.hpp"
 #include "plataforma/uuid.hpp"
 
 namespace orvi {

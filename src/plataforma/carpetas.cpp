@@ -4,7 +4,8 @@
 
 namespace orvi {
 namespace {
-constexpr const char* identificador = "orvi";
+// The application's reverse-domain identifier, which names its data folder.
+constexpr const char* identificador = "org.orvi.app";
 }
 
 Resultado<std::filesystem::path> carpeta_datos() {

@@ -113,9 +113,7 @@ std::string minusculas(std::string_view texto) {
   std::string resultado;
   if (ascii) {
     resultado.reserve(texto.size());
-    for (const char c : texto) {
-      resultado.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
-    }
+    for (const char c : texto) resultado.push_back(minuscula_ascii(c));
     return resultado;
   }
   icu::UnicodeString::fromUTF8(icu::StringPiece(texto.data(), static_cast<int32_t>(texto.size())))

@@ -23,6 +23,11 @@ constexpr int valor_hexadecimal(char c) {
   return -1;
 }
 
+// A to Z lowered, every other byte as it is: for names compared with ASCII letter case aside.
+constexpr char minuscula_ascii(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 // The Unicode White_Space property.
 bool es_espacio(char32_t caracter);
 // Removes White_Space from both ends.

@@ -1,7 +1,6 @@
 #include "proyecto/datos_generales.hpp"
 
-#include <unordered_map>
-
+#include "modelo/buscar.hpp"
 #include "modelo/jornadas.hpp"
 #include "modelo/nombres.hpp"
 #include "proyecto/elementos.hpp"
@@ -22,13 +21,11 @@ Resultado<> cambiar_datos_generales(Proyecto& proyecto, Institucion institucion,
     }
   }
 
-  // The jornada of each group, taken from the first group with its id; a missing group
-  // follows the principal jornada.
-  std::unordered_map<Uuid, std::optional<Uuid>, HashUuid> jornada_de_grupo;
-  for (const auto& grupo : proyecto.grupos) jornada_de_grupo.emplace(grupo.id, grupo.jornada_id);
-  const auto jornada_del = [&](const Uuid& grupo) -> std::optional<Uuid> {
-    const auto encontrada = jornada_de_grupo.find(grupo);
-    return encontrada == jornada_de_grupo.end() ? std::nullopt : encontrada->second;
+  // A group is found as the first with its id; a missing one follows the principal jornada.
+  const auto grupos = indice_por_id(proyecto.grupos);
+  const auto jornada_del = [&](const Uuid& grupo_id) -> std::optional<Uuid> {
+    const Grupo* grupo = encontrar(grupos, grupo_id);
+    return grupo != nullptr ? grupo->jornada_id : std::nullopt;
   };
 
   for (const auto& asignacion : proyecto.asignaciones) {
@@ -50,14 +47,11 @@ Resultado<> cambiar_datos_generales(Proyecto& proyecto, Institucion institucion,
 
   // A class is judged in the jornada of its assignment's group; one whose assignment is gone
   // has no slot at all.
-  std::unordered_map<Uuid, std::optional<Uuid>, HashUuid> jornada_de_asignacion;
-  for (const auto& asignacion : proyecto.asignaciones) {
-    jornada_de_asignacion.emplace(asignacion.id, jornada_del(asignacion.grupo_id));
-  }
+  const auto asignaciones = indice_por_id(proyecto.asignaciones);
   std::erase_if(proyecto.horario, [&](const Clase& clase) {
-    const auto jornada = jornada_de_asignacion.find(clase.asignacion_id);
-    return jornada == jornada_de_asignacion.end() ||
-           fuera_de_la_semana(Franja{clase.dia, clase.hora, jornada->second});
+    const Asignacion* asignacion = encontrar(asignaciones, clase.asignacion_id);
+    return asignacion == nullptr ||
+           fuera_de_la_semana(Franja{clase.dia, clase.hora, jornada_del(asignacion->grupo_id)});
   });
 
   proyecto.institucion = std::move(institucion);

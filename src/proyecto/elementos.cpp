@@ -1,5 +1,6 @@
 #include "proyecto/elementos.hpp"
 
+#include <algorithm>
 #include <tuple>
 
 #include "modelo/jornadas.hpp"
@@ -11,6 +12,18 @@ namespace orvi {
 namespace {
 
 constexpr std::size_t max_letras_abreviatura = 6;
+
+// Stores the record in place of the first one with its id, or at the end when none has it.
+template <class T>
+void guardar_en_lista(std::vector<T>& lista, T registro) {
+  const auto igual = std::find_if(lista.begin(), lista.end(),
+                                  [&](const T& existente) { return existente.id == registro.id; });
+  if (igual == lista.end()) {
+    lista.push_back(std::move(registro));
+  } else {
+    *igual = std::move(registro);
+  }
+}
 
 void ordenar_sin_repetidos(std::vector<Uuid>& ids) {
   std::sort(ids.begin(), ids.end());
@@ -230,20 +243,22 @@ bool grupos_con_otra_jornada(std::span<const Uuid> ids, std::span<const Grupo> g
   });
 }
 
-namespace {
-
-bool tiene_al_grupo(const Asignacion& asignacion, const Uuid& grupo) {
+bool tiene_grupo(const Asignacion& asignacion, const Uuid& grupo) {
   const auto& extra = asignacion.grupos_extra;
   return asignacion.grupo_id == grupo ||
          std::find(extra.begin(), extra.end(), grupo) != extra.end();
 }
 
-}  // namespace
+bool tiene_docente(const Asignacion& asignacion, const Uuid& docente) {
+  const auto& extra = asignacion.docentes_extra;
+  return asignacion.docente_id == docente ||
+         std::find(extra.begin(), extra.end(), docente) != extra.end();
+}
 
 bool grupo_tiene_clases(std::span<const Asignacion> asignaciones, const Uuid& grupo,
                         std::span<const Clase> horario) {
   return std::any_of(asignaciones.begin(), asignaciones.end(), [&](const Asignacion& a) {
-    return tiene_al_grupo(a, grupo) &&
+    return tiene_grupo(a, grupo) &&
            std::any_of(horario.begin(), horario.end(),
                        [&](const Clase& clase) { return clase.asignacion_id == a.id; });
   });
@@ -251,7 +266,7 @@ bool grupo_tiene_clases(std::span<const Asignacion> asignaciones, const Uuid& gr
 
 bool grupo_comparte_clases(std::span<const Asignacion> asignaciones, const Uuid& grupo) {
   return std::any_of(asignaciones.begin(), asignaciones.end(), [&](const Asignacion& a) {
-    return tiene_al_grupo(a, grupo) && !a.grupos_extra.empty();
+    return tiene_grupo(a, grupo) && !a.grupos_extra.empty();
   });
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <optional>
 #include <span>
 #include <vector>
@@ -14,18 +13,6 @@ namespace orvi {
 
 // The check and store of one element of the school's data, and the rules on a teacher's time
 // slots that a change of the week reuses.
-
-// Stores the record in place of the first one with its id, or at the end when none has it.
-template <class T>
-void guardar_en_lista(std::vector<T>& lista, T registro) {
-  const auto igual = std::find_if(lista.begin(), lista.end(),
-                                  [&](const T& existente) { return existente.id == registro.id; });
-  if (igual == lista.end()) {
-    lista.push_back(std::move(registro));
-  } else {
-    *igual = std::move(registro);
-  }
-}
 
 // Normalises the element and checks it against the project; on success stores it by id. A
 // refusal gives the message of the first failing check and leaves the project as it was.
@@ -46,6 +33,10 @@ void descartar_franjas_repetidas(std::vector<Franja>& lista, std::span<const Fra
 // Whether a group named in `ids` has a stored jornada_id other than `jornada`.
 bool grupos_con_otra_jornada(std::span<const Uuid> ids, std::span<const Grupo> grupos,
                              const std::optional<Uuid>& jornada);
+
+// Whether the assignment names the group (or the teacher) as its own or as one that shares it.
+bool tiene_grupo(const Asignacion& asignacion, const Uuid& grupo);
+bool tiene_docente(const Asignacion& asignacion, const Uuid& docente);
 
 // Whether an assignment of the group, as its group or a shared one, has a placed class.
 bool grupo_tiene_clases(std::span<const Asignacion> asignaciones, const Uuid& grupo,

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "proyecto/elementos.hpp"
+
 namespace orvi {
 
 namespace {
@@ -20,14 +22,6 @@ std::size_t contar(const std::vector<T>& lista, Predicado predicado) {
 
 bool contiene(const std::vector<Uuid>& ids, const Uuid& id) {
   return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
-
-// An assignment names a group or a teacher as its own or as one that shares the class.
-bool tiene_grupo(const Asignacion& a, const Uuid& id) {
-  return a.grupo_id == id || contiene(a.grupos_extra, id);
-}
-bool tiene_docente(const Asignacion& a, const Uuid& id) {
-  return a.docente_id == id || contiene(a.docentes_extra, id);
 }
 
 template <class T>

@@ -7,6 +7,7 @@
 #include "modelo/json.hpp"
 #include "plataforma/carpetas.hpp"
 #include "plataforma/disco.hpp"
+#include "plataforma/escritura.hpp"
 #include "plataforma/unicode.hpp"
 
 namespace orvi {
@@ -76,10 +77,7 @@ void anotar_reciente(const std::filesystem::path& ruta) {
   const auto texto = a_json(lista, Estilo::archivo);
   if (!texto || !disco().crear_carpetas(*carpeta)) return;
   // A plain write: a list torn by a crash only reads as empty, and costs nobody any work.
-  const auto archivo = disco().abrir_para_escribir(*carpeta / nombre_lista);
-  if (!archivo) return;
-  (void)disco().escribir(*archivo, *texto);
-  disco().cerrar(*archivo);
+  (void)escribir_archivo(*carpeta / nombre_lista, *texto);
 }
 
 Resultado<std::vector<std::filesystem::path>> recientes() {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
-#include "horario/indice.hpp"
+#include "modelo/buscar.hpp"
 #include "modelo/jornadas.hpp"
 #include "modelo/json.hpp"
 #include "modelo/nombres.hpp"

@@ -12,6 +12,7 @@
 #include "modelo/jornadas.hpp"
 #include "modelo/nombres.hpp"
 #include "plantilla/claves.hpp"
+#include "plantilla/paleta.hpp"
 #include "plantilla/resumen.hpp"
 #include "plataforma/unicode.hpp"
 #include "plataforma/uuid.hpp"

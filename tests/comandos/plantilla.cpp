@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 
 #include "apoyo/libro_de_prueba.hpp"
 #include "apoyo/temporal.hpp"
@@ -15,22 +14,12 @@ namespace {
 
 using nlohmann::json;
 using prueba::CarpetaTemporal;
+using prueba::leer_archivo;
+using prueba::respuesta;
 using prueba::SinVentana;
 
 const std::filesystem::path raros = std::filesystem::path(__FILE__).parent_path().parent_path() /
                                     "plantilla" / "libros" / "nombres_raros.orvi";
-
-std::string contenido(const std::filesystem::path& ruta) {
-  std::ifstream archivo(ruta, std::ios::binary);
-  std::stringstream texto;
-  texto << archivo.rdbuf();
-  return texto.str();
-}
-
-json respuesta(const json& mensaje) {
-  EXPECT_TRUE(mensaje.contains("respuesta")) << mensaje.dump().substr(0, 500);
-  return mensaje.value("respuesta", json());
-}
 
 TEST(ComandosPlantilla, SinHorarioAbiertoNoSeEscribeNada) {
   CarpetaTemporal carpeta;
@@ -59,12 +48,12 @@ TEST(ComandosPlantilla, EscribeLaPlantillaYLaCargaTrasUnaCopia) {
   // A file that is no workbook: refused after the safety copy, which holds the file as it was.
   const auto texto = (carpeta / "notas.xlsx").string();
   std::ofstream(texto) << "no es un libro";
-  const std::string antes = contenido(proyecto);
+  const std::string antes = leer_archivo(proyecto);
   EXPECT_EQ(host.llamar("cargar_plantilla", {{"ruta", texto}})["error"],
             "No se pudo leer el archivo. ¿Es un Excel (.xlsx)?");
   const auto copia = carpeta / "Horario 2027.antes-de-excel.orvi";
-  EXPECT_EQ(contenido(copia), antes);
-  EXPECT_EQ(contenido(proyecto), antes);
+  EXPECT_EQ(leer_archivo(copia), antes);
+  EXPECT_EQ(leer_archivo(proyecto), antes);
 
   // The untouched template: every row updates its own element, and nothing changes.
   const json cargado = respuesta(host.llamar("cargar_plantilla", {{"ruta", plantilla}}));
@@ -75,13 +64,13 @@ TEST(ComandosPlantilla, EscribeLaPlantillaYLaCargaTrasUnaCopia) {
   EXPECT_EQ(cargado["resumen"]["lineas"].size(), 5u);
 
   // A room more: saved in the project file; the new safety copy holds the file before it.
-  const std::string tras_la_primera = contenido(proyecto);
+  const std::string tras_la_primera = leer_archivo(proyecto);
   const auto aulas = carpeta / "aulas.xlsx";
   prueba::escribir_libro(aulas, {{"Aulas", {{"Nombre", "Sede"}, {"Sala de música", "Sur"}}}});
   const json otra = respuesta(host.llamar("cargar_plantilla", {{"ruta", aulas.string()}}));
   EXPECT_EQ(otra["resumen"]["lineas"], json({"Aulas: 1 nuevas y 0 actualizadas"}));
-  EXPECT_EQ(contenido(copia), tras_la_primera);
-  EXPECT_NE(contenido(proyecto).find("Sala de música"), std::string::npos);
+  EXPECT_EQ(leer_archivo(copia), tras_la_primera);
+  EXPECT_NE(leer_archivo(proyecto).find("Sala de música"), std::string::npos);
   EXPECT_EQ(otra["proyecto"]["aulas"].size(), abierto["proyecto"]["aulas"].size() + 1);
 }
 

@@ -216,7 +216,8 @@ TEST(SinVentana, ArgumentosYNombresRechazados) {
   for (const auto& caso : casos) {
     EXPECT_EQ(host.llamar(caso.comando, caso.argumentos)["error"], caso.error) << caso.comando;
   }
-  for (const char* comando : {"recientes", "archivo_inicial", "cerrar_proyecto"}) {
+  for (const char* comando :
+       {"recientes", "archivo_inicial", "cerrar_proyecto", "detener_generacion"}) {
     EXPECT_TRUE(host.llamar(comando, {{"x", {1, {{"y", nullptr}}}}}).contains("respuesta"));
   }
 }

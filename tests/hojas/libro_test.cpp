@@ -62,7 +62,7 @@ TEST(Libro, EscribeLoQueSeLePideYOtroProgramaLoLee) {
   ASSERT_TRUE(hoja->alto_fila(0, 35));
   ASSERT_TRUE(hoja->inmovilizar(1, 0));
   const std::vector<std::string> opciones{"Sí", "No", "di \"hola\""};
-  ASSERT_TRUE(hoja->lista(1, 3, 999, 3, opciones));
+  ASSERT_TRUE(hoja->lista(1, 3, 999, 3, *lista_desplegable(opciones)));
   ASSERT_TRUE(hoja->imprimir({true, Papel::carta, 1, 0}));
   ASSERT_TRUE(libro.agregar_hoja("Otra"));
   ASSERT_TRUE(libro.guardar(carpeta / "libro.xlsx"));
@@ -177,13 +177,13 @@ TEST(Libro, RechazaLoQueNoCabeSinRomperElArchivo) {
     for (int i = 0; i < 128; ++i) s += "ñ";
     return s;
   }()};
-  EXPECT_TRUE(hoja->lista(0, 0, 9, 0, enies)) << "128 characters fit";
+  EXPECT_TRUE(hoja->lista(0, 0, 9, 0, *lista_desplegable(enies))) << "128 characters fit";
   const std::vector<std::string> demasiadas(3, enies[0]);
-  EXPECT_THAT(hoja->lista(0, 0, 9, 0, demasiadas).error(), HasSubstr("255"));
-  EXPECT_THAT(hoja->lista(0, 0, 9, 0, larga).error(), HasSubstr("255"));
+  EXPECT_THAT(lista_desplegable(demasiadas).error(), HasSubstr("255"));
+  EXPECT_THAT(lista_desplegable(larga).error(), HasSubstr("255"));
   const std::vector<std::string> con_coma{"uno, dos"};
-  EXPECT_THAT(hoja->lista(0, 0, 9, 0, con_coma).error(), HasSubstr("coma"));
-  EXPECT_FALSE(hoja->lista(0, 0, 9, 0, std::vector<std::string>{}));
+  EXPECT_THAT(lista_desplegable(con_coma).error(), HasSubstr("coma"));
+  EXPECT_FALSE(lista_desplegable(std::vector<std::string>{}));
   EstiloCelda enorme;
   enorme.tamano = 500;
   EXPECT_FALSE(libro.formato(enorme));

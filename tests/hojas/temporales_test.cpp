@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 #include "apoyo/temporal.hpp"
@@ -35,21 +36,39 @@ std::string guardar_con_temporales(const std::filesystem::path& temporales,
   return guardado ? "bien" : guardado.error();
 }
 
+// Maps the user who made a new user namespace to its root, as `unshare -r` does: an unmapped
+// user may create no file on a file system mounted in it, and the library would then keep its
+// temporary parts in memory instead.
+bool mapear_usuario(uid_t usuario, gid_t grupo) {
+  const auto escribir = [](const char* ruta, const std::string& texto) {
+    std::ofstream archivo(ruta);
+    archivo << texto;
+    archivo.close();
+    return archivo.good();
+  };
+  return escribir("/proc/self/setgroups", "deny") &&
+         escribir("/proc/self/uid_map", "0 " + std::to_string(usuario) + " 1") &&
+         escribir("/proc/self/gid_map", "0 " + std::to_string(grupo) + " 1");
+}
+
 // A full disk under the temporary folder, where libxlsxwriter assembles the parts of the
 // package: it then gets back truncated parts, and says nothing.
 TEST(Temporales, UnaCarpetaTemporalLlenaNoSeDaPorBuena) {
   prueba::CarpetaTemporal carpeta;
   const auto chica = carpeta / "chica";
   std::filesystem::create_directory(chica);
+  const uid_t usuario = ::geteuid();
+  const gid_t grupo = ::getegid();
   int tubo[2];
   ASSERT_EQ(::pipe(tubo), 0);
   const pid_t hijo = ::fork();
   ASSERT_GE(hijo, 0);
   if (hijo == 0) {
     // A private mount namespace, so that the small file system is seen by this child only.
-    const int espacio = ::geteuid() == 0 ? CLONE_NEWNS : CLONE_NEWUSER | CLONE_NEWNS;
+    const bool root = usuario == 0;
     std::string salida;
-    if (::unshare(espacio) != 0 ||
+    if (::unshare(root ? CLONE_NEWNS : CLONE_NEWUSER | CLONE_NEWNS) != 0 ||
+        (!root && !mapear_usuario(usuario, grupo)) ||
         ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
         ::mount("orvi", chica.c_str(), "tmpfs", 0, "size=64k") != 0) {
       salida = "sin espacio de montaje";

@@ -42,13 +42,13 @@ TEST(CarpetaDatos, SigueLaVariableXdgSoloCuandoEsAbsoluta) {
     const char* esperada;  // nullptr: refused
   };
   const Caso casos[] = {
-      {"/datos/usuario", "/home/ana", "/datos/usuario/orvi"},
-      {"/datos/usuario/", "/home/ana", "/datos/usuario/orvi"},
-      {"datos/relativa", "/home/ana", "/home/ana/.local/share/orvi"},
-      {"", "/home/ana", "/home/ana/.local/share/orvi"},
-      {nullptr, "/home/ana", "/home/ana/.local/share/orvi"},
-      {nullptr, "/home/José Pérez", "/home/José Pérez/.local/share/orvi"},
-      {"/datos", nullptr, "/datos/orvi"},
+      {"/datos/usuario", "/home/ana", "/datos/usuario/org.orvi.app"},
+      {"/datos/usuario/", "/home/ana", "/datos/usuario/org.orvi.app"},
+      {"datos/relativa", "/home/ana", "/home/ana/.local/share/org.orvi.app"},
+      {"", "/home/ana", "/home/ana/.local/share/org.orvi.app"},
+      {nullptr, "/home/ana", "/home/ana/.local/share/org.orvi.app"},
+      {nullptr, "/home/José Pérez", "/home/José Pérez/.local/share/org.orvi.app"},
+      {"/datos", nullptr, "/datos/org.orvi.app"},
       {nullptr, nullptr, nullptr},
       {"relativa", "", nullptr},
   };

@@ -162,7 +162,7 @@ class ConCarpeta : public ::testing::Test {
     }
   }
 
-  std::filesystem::path lista() const { return carpeta / "datos" / "orvi" / "recientes.json"; }
+  std::filesystem::path lista() const { return carpeta / "datos" / "org.orvi.app" / "recientes.json"; }
 
   CarpetaTemporal carpeta;
   Estado estado;

@@ -7,7 +7,7 @@
 #include "apoyo/escuela.hpp"
 #include "modelo/buscar.hpp"
 #include "modelo/nombres.hpp"
-#include "plantilla/resumen.hpp"
+#include "plantilla/paleta.hpp"
 #include "tamsa/ids.hpp"
 #include "tamsa/importar.hpp"
 

@@ -1,3 +1,4 @@
+import { textoDeFallo } from '../api/puente';
 import type { Hora, JornadaCalculada, PlanJornada, Recreo } from '../api/tipos';
 import { duracionHora } from '../reglas/horas';
 
@@ -80,7 +81,7 @@ export class Calculadora {
       const jornada = await this.calcular(plan);
       if (this.#vigente(numero)) this.alCalcular(jornada);
     } catch (fallo) {
-      if (this.#vigente(numero)) this.alFallar(fallo instanceof Error ? fallo.message : String(fallo));
+      if (this.#vigente(numero)) this.alFallar(textoDeFallo(fallo));
     }
   }
 

@@ -15,7 +15,7 @@ import { copiaDelProyecto, recibirProyecto, sesion } from './sesion.svelte';
 /** A function that calls one `api` method and returns its pending reply. */
 export type Accion<T> = () => Promise<T>;
 
-export type Respuesta<T> = { ok: true; valor: T } | { ok: false };
+type Respuesta<T> = { ok: true; valor: T } | { ok: false };
 
 /**
  * Awaits a command. A failure shows the back end's text as an error notice. A reply that arrives
@@ -33,7 +33,7 @@ export async function esperarRespuesta<T>(accion: Accion<T>): Promise<Respuesta<
   }
 }
 
-export async function ejecutarCambio(accion: Accion<Proyecto>, textoExito?: string): Promise<boolean> {
+async function ejecutarCambio(accion: Accion<Proyecto>, textoExito?: string): Promise<boolean> {
   const respuesta = await esperarRespuesta(accion);
   if (!respuesta.ok) return false;
   recibirProyecto(respuesta.valor);
@@ -70,7 +70,7 @@ export function cambiarHorario(accion: Accion<Proyecto>, textoExito?: string): P
   return cambiarConDeshacer(accion, descripcion, textoExito);
 }
 
-export const ARTICULOS: Record<TipoElemento, string> = {
+const ARTICULOS: Record<TipoElemento, string> = {
   sede: 'la sede',
   area: 'el área',
   asignatura: 'la asignatura',
@@ -80,7 +80,7 @@ export const ARTICULOS: Record<TipoElemento, string> = {
   asignacion: 'la asignación',
 };
 
-export const LISTA_POR_TIPO = {
+const LISTA_POR_TIPO = {
   sede: 'sedes',
   area: 'areas',
   asignatura: 'asignaturas',
@@ -91,7 +91,7 @@ export const LISTA_POR_TIPO = {
 } as const satisfies Record<TipoElemento, keyof Proyecto>;
 
 /** The name by which descriptions and questions call an element. */
-export function nombreDeElemento(elemento: Elemento): string {
+function nombreDeElemento(elemento: Elemento): string {
   switch (elemento.tipo) {
     case 'docente':
       return nombreDocente(elemento.datos);

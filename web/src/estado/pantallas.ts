@@ -1,4 +1,5 @@
 import type { Component } from 'svelte';
+import type { Proyecto } from '../api/tipos';
 import House from '@lucide/svelte/icons/house';
 import School from '@lucide/svelte/icons/school';
 import BookOpen from '@lucide/svelte/icons/book-open';
@@ -37,7 +38,7 @@ export interface Pantalla {
   claro: string;
 }
 
-export const PANTALLAS: readonly Pantalla[] = [
+const PANTALLAS: readonly Pantalla[] = [
   {
     id: 'inicio',
     nombre: 'Inicio',
@@ -148,9 +149,16 @@ export const PANTALLAS: readonly Pantalla[] = [
   },
 ];
 
-/** The data screens, in the order the dashboard and the side bar list them. */
+/**
+ * The data screens, in the order the dashboard and the side bar list them. Each is named after
+ * the project list that it edits.
+ */
 export const PANTALLAS_DE_DATOS = ['asignaturas', 'grupos', 'docentes', 'aulas', 'asignaciones'] as const;
-export type IdPantallaDeDatos = (typeof PANTALLAS_DE_DATOS)[number];
+export type IdPantallaDeDatos = (typeof PANTALLAS_DE_DATOS)[number] & keyof Proyecto;
+
+export function esPantallaDeDatos(id: IdPantalla): id is IdPantallaDeDatos {
+  return (PANTALLAS_DE_DATOS as readonly IdPantalla[]).includes(id);
+}
 
 export function pantallaPorId(id: IdPantalla): Pantalla {
   return PANTALLAS.find((pantalla) => pantalla.id === id) ?? (PANTALLAS[0] as Pantalla);

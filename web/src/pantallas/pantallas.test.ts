@@ -1,9 +1,20 @@
 import { describe, expect, it } from 'vitest';
 import type { Franja } from '../api/tipos';
 import { accionDeTecla } from '../estado/atajos';
+import { avisoActual } from '../estado/avisos.svelte';
+import { entrarAlProyecto, sesion } from '../estado/sesion.svelte';
+import { instalarAnfitrion } from '../pruebas/anfitrion';
 import { asignacion, configuracion, docente, grupo, hora, proyecto } from '../pruebas/proyecto';
-import { asignacionParaGuardar, juntoCon, nuevaAsignacion } from './asignaciones/asignaciones';
+import {
+  asignacionParaGuardar,
+  asignaturasPorArea,
+  faltaParaAsignar,
+  juntoCon,
+  nuevaAsignacion,
+} from './asignaciones/asignaciones';
+import { motivoParaNoQuitar, nuevaJornada } from './colegio/colegio';
 import { nuevaAsignatura, seccionesDeAsignaturas } from './asignaturas/asignaturas';
+import { aulasDeSede, quienesUsanAula } from './aulas/aulas';
 import { pintar, estadoDeCelda } from './docentes/disponibilidad';
 import {
   abreviaturaDeDocente,
@@ -14,6 +25,7 @@ import {
 import { hojasEstimadas } from './exportar/exportar';
 import { calidadDelResultado } from '../estado/generacion.svelte';
 import { letraSiguiente, nuevoGrupo } from './grupos/grupos';
+import { cerrarEsteHorario, crearOtroHorario } from './marco/acciones';
 import { pasoAnterior, pasoSiguiente } from './marco/navegacion';
 import { consejoDelPaso, pasoMarcado, siguientePaso } from './tablero/tablero';
 
@@ -63,6 +75,30 @@ describe('the frame', () => {
     expect(pasoAnterior(pantalla)).toBe(anterior);
     expect(pasoSiguiente(pantalla)).toBe(siguiente);
   });
+
+  it.each([
+    ['Cerrar este horario', cerrarEsteHorario, false],
+    ['Crear un horario nuevo', crearOtroHorario, true],
+  ] as const)(
+    '«%s» closes the project, which stays shown when the call fails',
+    async (_, cerrar, creando) => {
+      const anfitrion = instalarAnfitrion();
+      entrarAlProyecto({ ruta: '/tmp/a.orvi', proyecto: proyecto() });
+      const avisos = avisoActual.id;
+      anfitrion.responder('cerrar_proyecto', () => {
+        throw new Error('Orvi no pudo comunicarse con el programa. Cierra y vuelve a abrir Orvi.');
+      });
+      await cerrar();
+      expect(sesion.abierto?.ruta).toBe('/tmp/a.orvi');
+      expect(sesion.creando).toBe(false);
+      expect(avisoActual.id).toBe(avisos);
+      anfitrion.responder('cerrar_proyecto', () => null);
+      await cerrar();
+      expect(sesion.abierto).toBeNull();
+      expect(sesion.creando).toBe(creando);
+      sesion.creando = false;
+    },
+  );
 
   it('undoes with Ctrl+Z and redoes with Ctrl+Y or Ctrl+Shift+Z, never inside a text field', () => {
     const tecla = (key: string, cambios = {}) => ({
@@ -203,6 +239,34 @@ describe('assignments', () => {
     const compartida = asignacion('x', { grupo_id: 'a', grupos_extra: ['b', 'c'] });
     expect(juntoCon(p, compartida, p.grupos[1]!)).toBe('6º A, 6º C');
   });
+
+  it('asks first for subjects, then groups, then teachers', () => {
+    const asignaturas = [{ ...nuevaAsignatura(proyecto()), id: 'mat' }];
+    const grupos = [grupo('g1', '6º', 'A')];
+    const docentes = [docente('d1', 'Ana')];
+    expect(faltaParaAsignar(proyecto({ grupos, docentes }))?.texto).toBe('Primero crea las asignaturas.');
+    expect(faltaParaAsignar(proyecto({ asignaturas, docentes }))?.texto).toBe('Primero crea los grupos.');
+    expect(faltaParaAsignar(proyecto({ asignaturas, grupos }))).toEqual({
+      texto: 'Primero crea los docentes.',
+      pantalla: 'docentes',
+    });
+    expect(faltaParaAsignar(proyecto({ asignaturas, grupos, docentes }))).toBeNull();
+  });
+
+  it('offers the subjects under each area that has any, then under «Sin área»', () => {
+    const de = (id: string, area_id: string | null) => ({ ...nuevaAsignatura(proyecto()), id, area_id });
+    const p = proyecto({
+      areas: ['ciencias', 'artes', 'vacia'].map((id) => ({ id, tamsa_id: null, nombre: id })),
+      asignaturas: [de('sin', null), de('fis', 'ciencias'), de('mus', 'artes'), de('bio', 'ciencias')],
+    });
+    expect(
+      asignaturasPorArea(p).map(({ area, asignaturas }) => [area, asignaturas.map((cada) => cada.id)]),
+    ).toEqual([
+      ['ciencias', ['fis', 'bio']],
+      ['artes', ['mus']],
+      ['Sin área', ['sin']],
+    ]);
+  });
 });
 
 describe('exports and generation', () => {
@@ -236,5 +300,53 @@ describe('exports and generation', () => {
       cancelado: false,
     };
     expect(calidadDelResultado(resumen)).toBe(calidad);
+  });
+});
+
+describe('school settings', () => {
+  it('names a new jornada by its place among them, whatever the others are called', () => {
+    const otra = (id: string) => ({ id, nombre: 'Primaria', horas: [], recreos: [] });
+    expect(nuevaJornada(configuracion()).nombre).toBe('Jornada 2');
+    expect(nuevaJornada(configuracion({ otras_jornadas: [otra('a'), otra('b')] }))).toMatchObject({
+      nombre: 'Jornada 4',
+      horas: [],
+      recreos: [],
+    });
+  });
+
+  it('keeps a jornada that groups still use', () => {
+    const p = proyecto({
+      grupos: [grupo('a', '6º', 'A', { jornada_id: 'j2' }), grupo('b', '6º', 'B', { jornada_id: 'j2' })],
+    });
+    expect(motivoParaNoQuitar(p, 'j2')).toBe(
+      'Hay 2 grupo(s) en esta jornada. Cámbialos a otra jornada en «Grupos» antes de quitarla.',
+    );
+    expect(motivoParaNoQuitar(p, 'j3')).toBeNull();
+  });
+});
+
+describe('rooms', () => {
+  it('lists a site’s normal rooms before its special ones, and tells what uses each', () => {
+    const aula = (id: string, nombre: string, especial: boolean, sede_id = 's1') => ({
+      id,
+      tamsa_id: null,
+      sede_id,
+      nombre,
+      especial,
+    });
+    const p = proyecto({
+      aulas: [
+        aula('lab', 'Laboratorio', true),
+        aula('s10', 'Salón 10', false),
+        aula('otra', 'Salón 1', false, 's2'),
+        aula('can', 'Cancha', true),
+        aula('s9', 'Salón 9', false),
+      ],
+      asignaturas: [{ ...nuevaAsignatura(proyecto()), nombre: 'Física', aulas_especiales: ['lab'] }],
+      grupos: [grupo('a', '6º', 'A', { aula_id: 's9' }), grupo('b', '6º', 'B', { aula_id: 's9' })],
+    });
+    const aulas = aulasDeSede(p, 's1');
+    expect(aulas.map((cada) => cada.id)).toEqual(['s9', 's10', 'can', 'lab']);
+    expect(aulas.map((cada) => quienesUsanAula(p, cada))).toEqual(['6º A, 6º B', '—', '—', 'Física']);
   });
 });

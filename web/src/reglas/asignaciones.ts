@@ -1,5 +1,6 @@
-import type { Asignacion, Id, Proyecto } from '../api/tipos';
+import type { Asignacion, Grupo, Id, Proyecto } from '../api/tipos';
 import { indices } from './indices';
+import { franjasPorSemana } from './jornadas';
 import { nombreDocente, nombreGrupo } from './nombres';
 
 export function gruposDeAsignacion(asignacion: Asignacion): Id[] {
@@ -73,4 +74,28 @@ export function horasDelGrupo(proyecto: Proyecto, grupoId: Id): number {
 /** The weekly hours of a teacher, as main teacher or as one of a shared class's teachers. */
 export function horasDelDocente(proyecto: Proyecto, docenteId: Id): number {
   return horasAsignadas(proyecto).docentes.get(docenteId) ?? 0;
+}
+
+/** The class hours to place: the weekly hours of every assignment, a shared one counted once. */
+export function horasDeClase(proyecto: Proyecto): number {
+  return proyecto.asignaciones.reduce((suma, asignacion) => suma + asignacion.intensidad_horaria, 0);
+}
+
+export interface HorasDeGrupo {
+  asignadas: number;
+  /** The weekly slots of the group's jornada. */
+  disponibles: number;
+}
+
+export function horasDeGrupo(proyecto: Proyecto, grupo: Grupo): HorasDeGrupo {
+  return {
+    asignadas: horasDelGrupo(proyecto, grupo.id),
+    disponibles: franjasPorSemana(proyecto.configuracion, grupo.jornada_id),
+  };
+}
+
+/** How a group's hours stand, for their colour: "ok" when they fill its week, "peligro" over it. */
+export function estadoDeHoras({ asignadas, disponibles }: HorasDeGrupo): 'ok' | 'peligro' | null {
+  if (asignadas === disponibles) return 'ok';
+  return asignadas > disponibles ? 'peligro' : null;
 }

@@ -42,7 +42,7 @@ export function franjasPorSemana(configuracion: Configuracion, jornadaId?: Id | 
   return configuracion.dias.length * jornadaPorId(configuracion, jornadaId).horas.length;
 }
 
-export function minutosDeHora(jornada: Jornada, indice: number): { inicio: number; fin: number } | null {
+function minutosDeHora(jornada: Jornada, indice: number): { inicio: number; fin: number } | null {
   const hora = jornada.horas[indice];
   return hora ? { inicio: aMinutos(hora.inicio), fin: aMinutos(hora.fin) } : null;
 }

@@ -1,8 +1,9 @@
-import type { Asignacion, Grupo, Id, Proyecto } from '../../api/tipos';
-import { horasDelGrupo, incluyeGrupo, nombresDeGrupos } from '../../reglas/asignaciones';
+import type { Asignacion, Asignatura, Grupo, Id, Proyecto } from '../../api/tipos';
+import type { IdPantalla } from '../../estado/pantallas';
+import { incluyeGrupo, nombresDeGrupos } from '../../reglas/asignaciones';
 import { indices } from '../../reglas/indices';
 import { ID_NULO, nuevoId } from '../../reglas/ids';
-import { franjasPorSemana, jornadaDelGrupo } from '../../reglas/jornadas';
+import { jornadaDelGrupo } from '../../reglas/jornadas';
 import { nombreGrupo } from '../../reglas/nombres';
 import { ordenarPor } from '../../reglas/textos';
 
@@ -34,18 +35,6 @@ export function asignacionParaGuardar(asignacion: Asignacion): Asignacion {
   };
 }
 
-export interface HorasDeGrupo {
-  asignadas: number;
-  disponibles: number;
-}
-
-export function horasDeGrupo(proyecto: Proyecto, grupo: Grupo): HorasDeGrupo {
-  return {
-    asignadas: horasDelGrupo(proyecto, grupo.id),
-    disponibles: franjasPorSemana(proyecto.configuracion, grupo.jornada_id),
-  };
-}
-
 /** The assignments a group takes part in, sorted by subject name. */
 export function asignacionesDelGrupo(proyecto: Proyecto, grupoId: Id): Asignacion[] {
   const { asignaturas } = indices(proyecto);
@@ -69,4 +58,26 @@ export function gruposParaCompartir(grupos: readonly Grupo[], asignacion: Asigna
   const propio = grupos.find((grupo) => grupo.id === asignacion.grupo_id);
   const jornada = propio?.jornada_id ?? null;
   return grupos.filter((grupo) => grupo.id !== asignacion.grupo_id && (grupo.jornada_id ?? null) === jornada);
+}
+
+/** What the screen needs before it can list assignments, tested in this order, or null. */
+export function faltaParaAsignar(proyecto: Proyecto): { texto: string; pantalla: IdPantalla } | null {
+  if (proyecto.asignaturas.length === 0)
+    return { texto: 'Primero crea las asignaturas.', pantalla: 'asignaturas' };
+  if (proyecto.grupos.length === 0) return { texto: 'Primero crea los grupos.', pantalla: 'grupos' };
+  if (proyecto.docentes.length === 0) return { texto: 'Primero crea los docentes.', pantalla: 'docentes' };
+  return null;
+}
+
+/**
+ * The subjects as the form offers them: under each area that has any, in stored order, then
+ * under "Sin área" those without one.
+ */
+export function asignaturasPorArea(proyecto: Proyecto): { area: string; asignaturas: Asignatura[] }[] {
+  const deArea = (areaId: Id | null) =>
+    proyecto.asignaturas.filter((asignatura) => asignatura.area_id === areaId);
+  return [
+    ...proyecto.areas.map((area) => ({ area: area.nombre, asignaturas: deArea(area.id) })),
+    { area: 'Sin área', asignaturas: deArea(null) },
+  ].filter((grupo) => grupo.asignaturas.length > 0);
 }

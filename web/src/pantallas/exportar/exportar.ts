@@ -1,4 +1,5 @@
 import type { Opciones, Proyecto } from '../../api/tipos';
+import { horasDeClase } from '../../reglas/asignaciones';
 import { listaJornadas } from '../../reglas/jornadas';
 import { nombreArchivoSeguro } from '../../reglas/textos';
 
@@ -47,8 +48,7 @@ export function textoHojas(n: number): string {
 
 /** Weekly hours still without a class in the timetable. */
 export function clasesQueFaltan(proyecto: Proyecto): number {
-  const horas = proyecto.asignaciones.reduce((suma, asignacion) => suma + asignacion.intensidad_horaria, 0);
-  return Math.max(horas - proyecto.horario.length, 0);
+  return Math.max(horasDeClase(proyecto) - proyecto.horario.length, 0);
 }
 
 /** "{prefix} {school} {year}.{extension}", made safe to be a file name. */

@@ -1,7 +1,7 @@
 import type { Proyecto, ResumenGeneracion } from '../../api/tipos';
+import { horasDeClase } from '../../reglas/asignaciones';
 
 export interface CifrasGeneracion {
-  /** Class hours to place; a shared assignment counts once. */
   horas: number;
   fijadas: number;
   sinFijar: number;
@@ -10,7 +10,7 @@ export interface CifrasGeneracion {
 export function cifrasDeGeneracion(proyecto: Proyecto): CifrasGeneracion {
   const fijadas = proyecto.horario.filter((clase) => clase.fijada).length;
   return {
-    horas: proyecto.asignaciones.reduce((suma, asignacion) => suma + asignacion.intensidad_horaria, 0),
+    horas: horasDeClase(proyecto),
     fijadas,
     sinFijar: proyecto.horario.length - fijadas,
   };

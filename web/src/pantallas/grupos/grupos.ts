@@ -1,6 +1,5 @@
 import type { Grupo, Proyecto } from '../../api/tipos';
 import { nuevoId } from '../../reglas/ids';
-import { ordenarPor } from '../../reglas/textos';
 
 /** The letter after a single capital from A to Y; "A" after anything else. */
 export function letraSiguiente(nombre: string): string {
@@ -22,15 +21,6 @@ export function nuevoGrupo(proyecto: Proyecto): Grupo {
   };
 }
 
-/** Groups sorted by grade, then by name. */
-export function ordenarGrupos(grupos: readonly Grupo[]): Grupo[] {
-  return ordenarPor(
-    grupos,
-    (grupo) => grupo.grado,
-    (grupo) => grupo.nombre,
-  );
-}
-
 /** Whether a class of the timetable belongs to an assignment whose main group is this one. */
 export function grupoTieneClases(proyecto: Proyecto, grupoId: string): boolean {
   const propias = new Set(
@@ -39,10 +29,4 @@ export function grupoTieneClases(proyecto: Proyecto, grupoId: string): boolean {
       .map((asignacion) => asignacion.id),
   );
   return proyecto.horario.some((clase) => propias.has(clase.asignacion_id));
-}
-
-/** The class of the chip that compares assigned and available hours. */
-export function claseDeHoras(asignadas: number, disponibles: number): string {
-  if (asignadas === disponibles) return 'chip-ok';
-  return asignadas > disponibles ? 'chip-peligro' : '';
 }

@@ -2,6 +2,10 @@
 // jornadas, the classes of each cell, the pending hours, the teacher's marks, the problem marks
 // of the classes and the hints of the cells for a selection.
 
+import DoorOpen from '@lucide/svelte/icons/door-open';
+import User from '@lucide/svelte/icons/user';
+import Users from '@lucide/svelte/icons/users';
+import type { Component } from 'svelte';
 import type { Asignacion, Clase, Dia, Franja, Id, Problema, Proyecto } from '../../api/tipos';
 import {
   docentesDeAsignacion,
@@ -20,15 +24,15 @@ import {
   listaJornadas,
   type Jornada,
 } from '../../reglas/jornadas';
-import { nombreDocente, nombreGrupo } from '../../reglas/nombres';
+import { nombreDocente, nombreGrupo, ordenarGrupos } from '../../reglas/nombres';
 import { compararTexto, ordenarPor } from '../../reglas/textos';
 
 export type Vista = 'grupo' | 'docente' | 'aula';
 
-export const VISTAS: readonly { id: Vista; nombre: string }[] = [
-  { id: 'grupo', nombre: 'Grupos' },
-  { id: 'docente', nombre: 'Docentes' },
-  { id: 'aula', nombre: 'Aulas' },
+export const VISTAS: readonly { id: Vista; nombre: string; icono: Component }[] = [
+  { id: 'grupo', nombre: 'Grupos', icono: Users },
+  { id: 'docente', nombre: 'Docentes', icono: User },
+  { id: 'aula', nombre: 'Aulas', icono: DoorOpen },
 ];
 
 /** What the user has taken: an assignment, and for a placed class the class too. */
@@ -54,11 +58,7 @@ export interface Entidad {
 export function entidadesDeVista(proyecto: Proyecto, vista: Vista): Entidad[] {
   switch (vista) {
     case 'grupo':
-      return ordenarPor(
-        proyecto.grupos,
-        (grupo) => grupo.grado,
-        (grupo) => grupo.nombre,
-      ).map((grupo) => ({ id: grupo.id, nombre: nombreGrupo(grupo) }));
+      return ordenarGrupos(proyecto.grupos).map((grupo) => ({ id: grupo.id, nombre: nombreGrupo(grupo) }));
     case 'docente':
       return ordenarPor(
         proyecto.docentes.map((docente) => ({ id: docente.id, nombre: nombreDocente(docente) })),

@@ -22,16 +22,20 @@ export async function abrirOtroHorario(): Promise<void> {
   if (ruta) await abrirHorario(ruta);
 }
 
-export async function cerrarEsteHorario(): Promise<void> {
+/**
+ * Closes the project. Should the call itself fail, the project stays shown, as the back end
+ * still holds it, and nothing is said; true when it was closed.
+ */
+export async function cerrarEsteHorario(): Promise<boolean> {
   try {
     await api.cerrarProyecto();
   } catch {
-    // The back end answers this command without errors; the page forgets the project anyway.
+    return false;
   }
   salirDelProyecto();
+  return true;
 }
 
 export async function crearOtroHorario(): Promise<void> {
-  await cerrarEsteHorario();
-  sesion.creando = true;
+  if (await cerrarEsteHorario()) sesion.creando = true;
 }

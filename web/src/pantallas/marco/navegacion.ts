@@ -1,7 +1,7 @@
 import type { IdPantalla } from '../../estado/pantallas';
 
 /** The screens that the previous and next buttons walk, in this order. */
-export const ORDEN_PASOS: readonly IdPantalla[] = [
+const ORDEN_PASOS: readonly IdPantalla[] = [
   'inicio',
   'asignaturas',
   'grupos',

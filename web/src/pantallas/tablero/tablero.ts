@@ -4,7 +4,7 @@ import { horasDelGrupo } from '../../reglas/asignaciones';
 import { franjasPorSemana } from '../../reglas/jornadas';
 
 /** Groups whose assigned hours differ from their jornada's weekly slots; a group without assignments counts. */
-export function gruposDescuadrados(proyecto: Proyecto): number {
+function gruposDescuadrados(proyecto: Proyecto): number {
   return proyecto.grupos.filter(
     (grupo) =>
       horasDelGrupo(proyecto, grupo.id) !== franjasPorSemana(proyecto.configuracion, grupo.jornada_id),
