@@ -24,7 +24,12 @@ TEST(Recursos, LaPaginaEntraEnteraEnElPrograma) {
     EXPECT_NE(buscar_recurso(pagina, clave), nullptr) << clave;
     ++referidos;
   }
-  EXPECT_EQ(referidos, 2);
+  // The script, the style sheet and the two faces that the first screen preloads.
+  EXPECT_EQ(referidos, 4);
+  EXPECT_NE(html.find("<script type=\"module\" crossorigin src=\"/assets/orvi.js\">"),
+            std::string::npos);
+  EXPECT_NE(html.find("rel=\"stylesheet\" crossorigin href=\"/assets/orvi.css\""),
+            std::string::npos);
 
   int fuentes = 0;
   for (const Recurso& recurso : pagina) {
