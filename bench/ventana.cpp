@@ -87,8 +87,14 @@ std::string medicion(const std::string& ruta, int veces) {
 // the command's own share cannot be told apart here as in Chromium.)
 std::string soltar(int veces) {
   return R"js((async () => {
-  const cuadro = () => new Promise((listo) =>
-    requestAnimationFrame(() => setTimeout(() => listo(performance.now()))));
+  // A frame that never comes (WebKit may stop painting) ends the run with an error, not a hang.
+  const cuadro = () => new Promise((listo, fallar) => {
+    const plazo = setTimeout(() => fallar(new Error('no se pintó ningún cuadro')), 20000);
+    requestAnimationFrame(() => setTimeout(() => {
+      clearTimeout(plazo);
+      listo(performance.now());
+    }));
+  });
   const esperar = async (prueba) => {
     const desde = performance.now();
     while (!prueba()) {
