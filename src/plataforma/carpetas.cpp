@@ -6,7 +6,7 @@ namespace orvi {
 namespace {
 // The application's reverse-domain identifier, which names its data folder.
 constexpr const char* identificador = "org.orvi.app";
-}
+}  // namespace
 
 Resultado<std::filesystem::path> carpeta_datos() {
   const char* datos = std::getenv("XDG_DATA_HOME");

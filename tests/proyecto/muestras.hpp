@@ -162,7 +162,9 @@ class ConCarpeta : public ::testing::Test {
     }
   }
 
-  std::filesystem::path lista() const { return carpeta / "datos" / "org.orvi.app" / "recientes.json"; }
+  std::filesystem::path lista() const {
+    return carpeta / "datos" / "org.orvi.app" / "recientes.json";
+  }
 
   CarpetaTemporal carpeta;
   Estado estado;
