@@ -19,7 +19,8 @@ test('walks the steps of the frame, with its menu, help, about and the opener', 
     'Exportar',
   ]) {
     await pasos.getByRole('button', { name: `Siguiente: ${titulo}` }).click();
-    await expect(page.getByRole('heading', { level: 1, name: new RegExp(`^${titulo}`) })).toBeVisible();
+    // The step buttons sit below the screen: the next screen opens at its top all the same.
+    await expect(page.getByRole('heading', { level: 1, name: new RegExp(`^${titulo}`) })).toBeInViewport();
   }
   await expect(pasos.getByRole('button', { name: /Siguiente/ })).toHaveCount(0);
   await expect(pasos.getByRole('button', { name: 'Horarios' })).toBeVisible();
