@@ -1,10 +1,11 @@
 import { defineConfig } from 'vitest/config';
 import { svelte } from '@sveltejs/vite-plugin-svelte';
+import { iconosFijos } from './iconos-fijos.ts';
 
 // The window embeds dist/ file by file, so every output name is fixed: one page, one script,
 // one style sheet and the eight font files, with no content hashes.
 export default defineConfig({
-  plugins: [svelte()],
+  plugins: [iconosFijos(), svelte()],
   build: {
     outDir: 'dist',
     emptyOutDir: true,
@@ -23,7 +24,7 @@ export default defineConfig({
     },
   },
   test: {
-    include: ['src/**/*.test.ts'],
+    include: ['src/**/*.test.ts', '*.test.ts'],
     environment: 'node',
   },
 });

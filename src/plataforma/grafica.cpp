@@ -1,0 +1,17 @@
+#include "plataforma/grafica.hpp"
+
+#include <filesystem>
+#include <system_error>
+
+namespace orvi {
+
+bool hay_dispositivo_grafico() {
+  std::error_code error;
+  for (std::filesystem::directory_iterator entrada("/dev/dri", error), fin;
+       !error && entrada != fin; entrada.increment(error)) {
+    if (entrada->path().filename().string().starts_with("renderD")) return true;
+  }
+  return false;
+}
+
+}  // namespace orvi
