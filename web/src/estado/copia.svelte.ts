@@ -13,7 +13,13 @@ export function copiaProfunda<T>(valor: T): T {
 export function congelar<T>(valor: T): T {
   if (typeof valor === 'object' && valor !== null && !Object.isFrozen(valor)) {
     Object.freeze(valor);
-    for (const parte of Object.values(valor)) congelar(parte);
+    // Plain loops, with no list of the values made: a large school has tens of thousands of
+    // objects, all frozen before its first screen is drawn.
+    if (Array.isArray(valor)) {
+      for (let indice = 0; indice < valor.length; ++indice) congelar(valor[indice]);
+    } else {
+      for (const clave in valor) congelar(valor[clave]);
+    }
   }
   return valor;
 }
