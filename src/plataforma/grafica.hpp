@@ -1,9 +1,0 @@
-#pragma once
-
-namespace orvi {
-
-// Whether the machine has a graphics device that programs may draw with (on Linux, a render
-// node of the kernel's graphics layer). Without one, OpenGL is emulated on the processor.
-bool hay_dispositivo_grafico();
-
-}  // namespace orvi
