@@ -38,6 +38,7 @@
 #include "plataforma/tareas.hpp"
 #include "proyecto/archivo.hpp"
 #include "ventana/buzon.hpp"
+#include "ventana/pintura.hpp"
 #include "ventana/ventana.hpp"
 
 namespace orvi {
@@ -231,6 +232,7 @@ int medir_uno(int argc, char** argv) {
   const std::string modo = argv[1];
   // Should the web view's own process die, no answer ever comes: the start then ends, failing.
   ::alarm(120);
+  elegir_pintura();  // every kind in the same shell, the empty page's too
   wxApp::SetInstance(new Banco(modo, argc > 2 ? argv[2] : ""));
   int argc_wx = 1;
   char* argv_wx[] = {argv[0], nullptr};

@@ -16,6 +16,7 @@
 #include "plataforma/tareas.hpp"
 #include "proyecto/estado.hpp"
 #include "ventana/buzon.hpp"
+#include "ventana/pintura.hpp"
 #include "ventana/ventana.hpp"
 
 namespace orvi {
@@ -105,6 +106,7 @@ int main(int argc, char** argv) {
   // The arguments are the program's: wx and GTK see none of them.
   int argc_wx = 1;
   char* argv_wx[] = {argv[0], nullptr};
+  elegir_pintura();
   wxApp::SetInstance(new Aplicacion(contexto, buzon));
   // What the shell reports while it starts is kept for the fatal text. wx deletes the active
   // log target once its own start has succeeded, so each of the two steps sets one, handed over

@@ -33,6 +33,7 @@ TITULO = 'Orvi — Horarios escolares'
 PANTALLA = (1600, 1000)
 AQUI = Path(__file__).resolve().parent
 XLSX = 'application/vnd.openxmlformats-officedocument.spreadsheetml.sheet'
+PINTURA = 'WEBKIT_SKIA_ENABLE_CPU_RENDERING'
 
 
 class Fallo(Exception):
@@ -108,7 +109,8 @@ def entorno():
     # "C": the texts and paths must come through under any locale.
     variables = dict(os.environ, HOME=str(hogar), XDG_DATA_HOME=str(hogar / 'datos'),
                      XDG_CONFIG_HOME=str(hogar / 'config'), LANG='C')
-    for variable in ('LC_ALL', 'LANGUAGE'):
+    # How the web view paints is the program's choice here.
+    for variable in ('LC_ALL', 'LANGUAGE', PINTURA):
         variables.pop(variable, None)
     return variables
 
@@ -373,6 +375,20 @@ def colegio(origen, nombre):
     return destino
 
 
+def variables_de_la_pagina(padre):
+    """The environment of the web view's process that `padre` started, once it runs."""
+    for proceso in Path('/proc').iterdir():
+        try:
+            estado = (proceso / 'stat').read_text()
+            if estado.rsplit(') ', 1)[1].split()[1] == str(padre) and \
+                    'WebKitWebProcess' in (proceso / 'cmdline').read_text():
+                return dict(v.split('=', 1) for v in
+                            (proceso / 'environ').read_text().split('\0') if '=' in v)
+        except (OSError, IndexError):
+            pass
+    return None
+
+
 def uri(ruta):
     return 'file://' + urllib.parse.quote(str(ruta), safe='/')
 
@@ -410,6 +426,13 @@ def ventana_y_archivo_inicial():
         ['xprop', '-id', orvi.ventana, '_NET_WM_ICON'], capture_output=True,
         text=True).stdout[:200], 'la ventana no tiene icono')
     captura('1-archivo-inicial')
+    # Without a graphics device the web view paints on the processor: its OpenGL painting on
+    # an emulated device crashes now and then.
+    dri = Path('/dev/dri')
+    dispositivo = dri.is_dir() and any(n.name.startswith('renderD') for n in dri.iterdir())
+    pagina = esperar('el proceso de la página', lambda: variables_de_la_pagina(orvi.proceso.pid))
+    comprobar(pagina.get(PINTURA) == (None if dispositivo else '1'),
+              f'{PINTURA}={pagina.get(PINTURA)} con dispositivo={dispositivo}')
     # The program's version, as the shell reports it to the page.
     orvi.pulsar('push button', 'Acerca de Orvi', exacto=True)
     orvi.esperar('heading', 'Acerca de Orvi', exacto=True)
