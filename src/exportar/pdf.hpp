@@ -33,7 +33,7 @@ inline constexpr float ancho_pagina = 792;
 inline constexpr float alto_pagina = 612;
 
 // The whole file: landscape Letter pages of these content streams, with `titulo` as the
-// document's title.
+// document's title, which viewers show as written.
 std::string documento_pdf(const std::vector<std::string>& paginas, std::string_view titulo);
 
 }  // namespace orvi

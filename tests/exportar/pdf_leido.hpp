@@ -35,6 +35,18 @@ inline std::vector<std::string> paginas_de_texto(const std::filesystem::path& ru
   return paginas;
 }
 
+// The document's title as a viewer shows it, by pdfinfo.
+inline std::string titulo_del_documento(const std::filesystem::path& ruta) {
+  const auto salida = ejecutar({"pdfinfo", "-enc", "UTF-8", ruta.string()});
+  EXPECT_EQ(salida.codigo, 0) << salida.texto;
+  constexpr std::string_view rotulo = "Title:";
+  const std::size_t inicio = salida.texto.find(rotulo);
+  if (inicio == std::string::npos) return {};
+  const std::size_t fin = salida.texto.find('\n', inicio);
+  return std::string(recortar(
+      std::string_view(salida.texto).substr(inicio + rotulo.size(), fin - inicio - rotulo.size())));
+}
+
 // One word as pdftotext places it, in points from the page's top-left corner.
 struct Palabra {
   std::string texto;

@@ -70,7 +70,7 @@ TEST(Pdf, LasPaginasLlevanMarcoTitulosYSusClases) {
   EXPECT_THAT(textos[2], HasSubstr("Nora Vidal · Aula (1)"));
   EXPECT_THAT(textos[3], HasSubstr("Docente: Nora Vidal"));
   EXPECT_THAT(textos[4], HasSubstr("Aula: Aula (1)"));
-  EXPECT_THAT(leer(ruta), HasSubstr("/Title (Horarios Colegio Andino 2025)"));
+  EXPECT_EQ(prueba::titulo_del_documento(ruta), "Horarios Colegio Andino 2025");
 
   // The class stands in Tuesday's column, on the third period's row.
   const auto cajas = prueba::palabras(ruta)[2];
@@ -181,7 +181,7 @@ TEST(Pdf, LosNombresRarosDanUnArchivoValido) {
   EXPECT_THAT(textos[2], HasSubstr("Grupo: =1+1 (A) \\ ?"));
   EXPECT_THAT(textos[2], HasSubstr("Cálculo)"));
   EXPECT_THAT(textos[3], HasSubstr("Docente: ????? Ñandú ''"));
-  EXPECT_THAT(leer(ruta), HasSubstr("/Title (Horarios Colegio \\(San Jos\xe9\\) \\\\ Norte 2025)"));
+  EXPECT_EQ(prueba::titulo_del_documento(ruta), "Horarios Colegio (San José) \\ Norte 2025");
 }
 
 TEST(Pdf, BajoUnLocaleEspanolElArchivoEsElMismo) {
