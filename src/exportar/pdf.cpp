@@ -181,6 +181,12 @@ std::string ajustar_texto(std::string_view texto, float maximo, float tamano, bo
   return std::string(texto.substr(0, corte)) + std::string(puntos);
 }
 
+float tamano_que_cabe(std::string_view texto, float maximo, float tamano, float minimo,
+                      bool negrita) {
+  while (tamano - 0.5f >= minimo && ancho_texto(texto, tamano, negrita) > maximo) tamano -= 0.5f;
+  return tamano;
+}
+
 std::string texto_pdf(std::string_view texto) {
   std::string bytes;
   bytes.reserve(texto.size());

@@ -79,6 +79,7 @@ std::string pagina_general(const Marco& marco, std::size_t numero, const VistaGe
 
   const float alto = std::clamp(458.0f / static_cast<float>(filas.size()), 26.0f, 44.0f);
   const float letra = ancho < 16 ? 5.5f : 7.0f;
+  const float letra_detalle = letra - 1.5f;
   float y = 508;
   for (const FilaGeneral& fila : filas) {
     y -= alto;
@@ -90,10 +91,15 @@ std::string pagina_general(const Marco& marco, std::size_t numero, const VistaGe
       const Rgb contraste = color_contraste(celda.color);
       pdf_rectangulo(pagina, x_de(c) + 0.6f, y + 0.6f, ancho - 1.2f, alto - 1.2f, celda.color);
       const float centro = x_de(c) + ancho / 2;
+      // An abbreviation that does not fit is drawn smaller, down to the size of the detail
+      // under it, before it is cut: "MAT" reads where "M…" does not.
+      const float letra_titulo =
+          tamano_que_cabe(celda.titulo, ancho - 2, letra, letra_detalle, true);
       centrado(pagina, centro, y + alto / 2 + 1,
-               ajustar_texto(celda.titulo, ancho - 2, letra, true), letra, true, contraste);
+               ajustar_texto(celda.titulo, ancho - 2, letra_titulo, true), letra_titulo, true,
+               contraste);
       centrado(pagina, centro, y + alto / 2 - letra,
-               ajustar_texto(celda.detalle, ancho - 2, letra - 1.5f, false), letra - 1.5f, false,
+               ajustar_texto(celda.detalle, ancho - 2, letra_detalle, false), letra_detalle, false,
                contraste);
     }
     pdf_linea(pagina, 32, y, 760, y, linea, 0.5f);

@@ -51,6 +51,26 @@ TEST(PdfMedidas, AnchosYTextosAjustados) {
   EXPECT_EQ(ajustar_texto("Ma  temáticas", 26, 10, true), "Ma…") << "no blank before the dots";
 }
 
+TEST(PdfMedidas, ElTamanoQueCabeBajaDeMedioEnMedioPunto) {
+  struct Caso {
+    const char* texto;
+    float maximo, tamano, minimo, esperado;
+  };
+  // "MAT" in bold measures 2.166 points a point of size; "ART" 2.055.
+  for (const Caso& caso : {
+           Caso{"ART", 14.4f, 7, 5.5f, 7},             // fits: the size asked for
+           Caso{"MAT", 14.4f, 7, 5.5f, 6.5f},          // 15.16 at 7, 14.08 at 6.5
+           Caso{"MAT", 13.0f, 7, 5.5f, 6},             // 12.99 at 6
+           Caso{"MAT", 8.93f, 5.5f, 4, 4},             // 8.66 at 4
+           Caso{"MATEMÁTICAS", 14.4f, 7, 5.5f, 5.5f},  // fits at none: the floor
+           Caso{"", 0, 7, 5.5f, 7},
+       }) {
+    EXPECT_EQ(tamano_que_cabe(caso.texto, caso.maximo, caso.tamano, caso.minimo, true),
+              caso.esperado)
+        << caso.texto << " in " << caso.maximo;
+  }
+}
+
 TEST(PdfDocumento, LaEstructuraDelArchivo) {
   const std::string pdf = documento_pdf({"a\n", "bb\n", "ccc\n"}, "Horarios (1)");
   EXPECT_THAT(pdf, StartsWith("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n1 0 obj\n"));
