@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -90,6 +92,20 @@ inline std::vector<std::vector<Palabra>> palabras(const std::filesystem::path& r
          atributo(l, "xMin"), atributo(l, "yMin"), atributo(l, "xMax"), atributo(l, "yMax")});
   }
   return paginas;
+}
+
+// The words of one text run that begins with the word `primera`: those whose boxes share its
+// top, which a smaller text on the same baseline does not.
+inline std::vector<Palabra> linea_de(const std::vector<Palabra>& pagina, std::string_view primera) {
+  const auto inicio = std::find_if(pagina.begin(), pagina.end(),
+                                   [&](const Palabra& p) { return p.texto == primera; });
+  EXPECT_NE(inicio, pagina.end()) << primera;
+  std::vector<Palabra> linea;
+  if (inicio == pagina.end()) return linea;
+  for (const Palabra& p : pagina) {
+    if (std::abs(p.y0 - inicio->y0) < 0.5 && std::abs(p.y1 - inicio->y1) < 0.5) linea.push_back(p);
+  }
+  return linea;
 }
 
 // The content streams of the pages of a file of ours, whose streams are not compressed.

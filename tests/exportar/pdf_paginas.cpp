@@ -234,6 +234,46 @@ TEST(Pdf, UnTituloQueNoCabeEnSuCeldaGeneralSeAchicaAntesDeCortarse) {
   }
 }
 
+TEST(Pdf, UnTituloLargoSeCortaAntesDeSuSubtitulo) {
+  struct Caso {
+    const char* primera;  // the title's first word
+    std::string subtitulo;
+    bool negrita;  // the subtitle's
+    std::size_t pagina;
+  };
+  Escuela e;
+  e.proyecto.configuracion.nombre_jornada = "Jornada de la mañana";
+  const std::string tarde =
+      "Jornada de la tarde, de los sábados y de los cursos nocturnos de validación del "
+      "bachillerato académico";
+  e.jornada(tarde, 2);
+  const auto grupo = e.grupo("10º", "A");
+  e.grupo("11º", "A", e.proyecto.configuracion.otras_jornadas[0].id);
+  const auto docente = e.docente("Guillermo Alejandro Maximiliano", "Fernández", "GF");
+  e.clase(e.asignacion(e.asignatura("Matemáticas", "MAT", "#f2b33d"), grupo, docente), Dia::lunes,
+          0);
+  CarpetaTemporal carpeta;
+  const auto ruta = carpeta / "a.pdf";
+  ASSERT_TRUE(escribir_pdf(e.proyecto, {false, true, false, true, false}, ruta, "01/01/2025"));
+  const auto paginas = prueba::palabras(ruta);
+  ASSERT_EQ(paginas.size(), 3u) << "two general pages and the teacher's";
+
+  for (const Caso& caso : {
+           Caso{"Horario", tarde, true, 1},
+           Caso{"Docente:", "Jornada de la mañana · 2 horas semanales", false, 2},
+       }) {
+    const auto titulo = prueba::linea_de(paginas[caso.pagina], caso.primera);
+    ASSERT_FALSE(titulo.empty());
+    EXPECT_THAT(titulo.back().texto, ::testing::EndsWith("…")) << caso.primera;
+    // The subtitle keeps its place, right-aligned at the margin. The title ends 12 points short
+    // of it by our widths; the viewer's font draws "…" wider, and still leaves a gap.
+    const double subtitulo = 760 - ancho_texto(caso.subtitulo, 11, caso.negrita);
+    EXPECT_LT(titulo.back().x1, subtitulo - 4) << caso.primera;
+    EXPECT_GT(titulo.back().x1, subtitulo - 12 - 30) << caso.primera << ": the room is used";
+    EXPECT_THAT(prueba::paginas_de_texto(ruta)[caso.pagina], HasSubstr(caso.subtitulo));
+  }
+}
+
 TEST(Pdf, BajoUnLocaleEspanolElArchivoEsElMismo) {
   CarpetaTemporal carpeta;
   const auto proyecto = escuela_de(20).proyecto;
