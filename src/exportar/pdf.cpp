@@ -94,6 +94,30 @@ unsigned char byte_winansi(char32_t c) {
   }
 }
 
+// A text string of the information dictionary: viewers read a literal string there in
+// PDFDocEncoding, not in the pages' WinAnsi, so the text goes in UTF-16 behind its byte order
+// mark, as hexadecimal, which needs no escapes.
+std::string texto_unicode_pdf(std::string_view texto) {
+  std::string hexadecimal = "<FEFF";
+  hexadecimal.reserve(6 + 4 * texto.size());
+  const auto unidad = [&](std::uint32_t u) {
+    fmt::format_to(std::back_inserter(hexadecimal), "{:04X}", u);
+  };
+  std::size_t posicion = 0;
+  while (posicion < texto.size()) {
+    char32_t c = leer_caracter(texto, posicion);
+    if (c > 0x10ffff || (c >= 0xd800 && c <= 0xdfff)) c = 0xfffd;
+    if (c < 0x10000) {
+      unidad(c);
+    } else {
+      unidad(0xd800 + ((c - 0x10000) >> 10));
+      unidad(0xdc00 + ((c - 0x10000) & 0x3ff));
+    }
+  }
+  hexadecimal += '>';
+  return hexadecimal;
+}
+
 // Colour components in the content stream: the byte over 255, three decimals.
 void agregar_color(std::string& pagina, Rgb color) {
   fmt::format_to(std::back_inserter(pagina), "{:.3f} {:.3f} {:.3f}",
@@ -157,6 +181,12 @@ std::string ajustar_texto(std::string_view texto, float maximo, float tamano, bo
   return std::string(texto.substr(0, corte)) + std::string(puntos);
 }
 
+float tamano_que_cabe(std::string_view texto, float maximo, float tamano, float minimo,
+                      bool negrita) {
+  while (tamano - 0.5f >= minimo && ancho_texto(texto, tamano, negrita) > maximo) tamano -= 0.5f;
+  return tamano;
+}
+
 std::string texto_pdf(std::string_view texto) {
   std::string bytes;
   bytes.reserve(texto.size());
@@ -209,9 +239,9 @@ std::string documento_pdf(const std::vector<std::string>& paginas, std::string_v
     pdf += cerrar;
   }
   abrir(5);
-  pdf += "<< /Producer (Orvi - Horarios escolares) /Title (";
-  pdf += texto_pdf(titulo);
-  pdf += ") >>";
+  pdf += "<< /Producer (Orvi - Horarios escolares) /Title ";
+  pdf += texto_unicode_pdf(titulo);
+  pdf += " >>";
   pdf += cerrar;
   for (std::size_t k = 1; k <= n; ++k) {
     abrir(4 + 2 * k);

@@ -26,6 +26,10 @@ void pdf_texto(std::string& pagina, float x, float y, std::string_view texto, fl
 float ancho_texto(std::string_view texto, float tamano, bool negrita);
 // The text, or its longest start that fits with "…" after it.
 std::string ajustar_texto(std::string_view texto, float maximo, float tamano, bool negrita);
+// The largest of `tamano`, half a point less, and so on down to `minimo`, at which the text
+// fits in `maximo`; `minimo` when it fits at none.
+float tamano_que_cabe(std::string_view texto, float maximo, float tamano, float minimo,
+                      bool negrita);
 // The inside of a PDF literal string: WinAnsi bytes, "?" for what WinAnsi lacks.
 std::string texto_pdf(std::string_view texto);
 
@@ -33,7 +37,7 @@ inline constexpr float ancho_pagina = 792;
 inline constexpr float alto_pagina = 612;
 
 // The whole file: landscape Letter pages of these content streams, with `titulo` as the
-// document's title.
+// document's title, which viewers show as written.
 std::string documento_pdf(const std::vector<std::string>& paginas, std::string_view titulo);
 
 }  // namespace orvi

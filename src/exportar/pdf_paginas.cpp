@@ -40,6 +40,20 @@ void a_la_derecha(std::string& pagina, float x, float y, std::string_view t, flo
   pdf_texto(pagina, x - ancho_texto(t, tamano, negrita), y, t, tamano, negrita, color);
 }
 
+// A page's title at the left margin with its subtitle right-aligned at the right one, on one
+// baseline. A title that would run into the subtitle is cut to end this far short of it.
+constexpr float separacion_del_subtitulo = 12;
+
+void titulo_y_subtitulo(std::string& pagina, float y, std::string_view titulo, float tamano,
+                        std::string_view subtitulo, bool subtitulo_en_negrita) {
+  constexpr float tamano_subtitulo = 11;
+  const float ancho_subtitulo = ancho_texto(subtitulo, tamano_subtitulo, subtitulo_en_negrita);
+  const float espacio = 760 - ancho_subtitulo - separacion_del_subtitulo - 32;
+  pdf_texto(pagina, 32, y, ajustar_texto(titulo, espacio, tamano, true), tamano, true, texto);
+  pdf_texto(pagina, 760 - ancho_subtitulo, y, subtitulo, tamano_subtitulo, subtitulo_en_negrita,
+            secundario);
+}
+
 void cabeza(std::string& pagina, const Marco& marco) {
   pdf_rectangulo(pagina, 0, 604, 792, 8, acento);
   pdf_texto(pagina, 32, 574, marco.proyecto.institucion.nombre, 10, true, secundario);
@@ -58,8 +72,11 @@ std::string pagina_general(const Marco& marco, std::size_t numero, const VistaGe
                            std::span<const FilaGeneral> filas) {
   std::string pagina;
   cabeza(pagina, marco);
-  pdf_texto(pagina, 32, 548, vista.titulo, 18, true, texto);
-  if (vista.jornada) a_la_derecha(pagina, 760, 548, *vista.jornada, 11, true, secundario);
+  if (vista.jornada) {
+    titulo_y_subtitulo(pagina, 548, vista.titulo, 18, *vista.jornada, true);
+  } else {
+    pdf_texto(pagina, 32, 548, vista.titulo, 18, true, texto);
+  }
   pdf_rectangulo(pagina, 32, 508, 728, 30, cabecera);
 
   const std::size_t periodos = std::max<std::size_t>(vista.horas.size(), 1);
@@ -79,6 +96,7 @@ std::string pagina_general(const Marco& marco, std::size_t numero, const VistaGe
 
   const float alto = std::clamp(458.0f / static_cast<float>(filas.size()), 26.0f, 44.0f);
   const float letra = ancho < 16 ? 5.5f : 7.0f;
+  const float letra_detalle = letra - 1.5f;
   float y = 508;
   for (const FilaGeneral& fila : filas) {
     y -= alto;
@@ -90,10 +108,15 @@ std::string pagina_general(const Marco& marco, std::size_t numero, const VistaGe
       const Rgb contraste = color_contraste(celda.color);
       pdf_rectangulo(pagina, x_de(c) + 0.6f, y + 0.6f, ancho - 1.2f, alto - 1.2f, celda.color);
       const float centro = x_de(c) + ancho / 2;
+      // An abbreviation that does not fit is drawn smaller, down to the size of the detail
+      // under it, before it is cut: "MAT" reads where "M…" does not.
+      const float letra_titulo =
+          tamano_que_cabe(celda.titulo, ancho - 2, letra, letra_detalle, true);
       centrado(pagina, centro, y + alto / 2 + 1,
-               ajustar_texto(celda.titulo, ancho - 2, letra, true), letra, true, contraste);
+               ajustar_texto(celda.titulo, ancho - 2, letra_titulo, true), letra_titulo, true,
+               contraste);
       centrado(pagina, centro, y + alto / 2 - letra,
-               ajustar_texto(celda.detalle, ancho - 2, letra - 1.5f, false), letra - 1.5f, false,
+               ajustar_texto(celda.detalle, ancho - 2, letra_detalle, false), letra_detalle, false,
                contraste);
     }
     pdf_linea(pagina, 32, y, 760, y, linea, 0.5f);
@@ -137,8 +160,8 @@ void celda_de_entidad(std::string& pagina, float x0, float y, float ancho, float
 std::string pagina_de_entidad(const Marco& marco, std::size_t numero, const VistaHorario& vista) {
   std::string pagina;
   cabeza(pagina, marco);
-  pdf_texto(pagina, 32, 544, fmt::format("{}: {}", vista.tipo, vista.nombre), 22, true, texto);
-  a_la_derecha(pagina, 760, 544, vista.subtitulo, 11, false, secundario);
+  titulo_y_subtitulo(pagina, 544, fmt::format("{}: {}", vista.tipo, vista.nombre), 22,
+                     vista.subtitulo, false);
   pdf_rectangulo(pagina, 32, 506, 728, 22, cabecera);
   centrado(pagina, 69, 513, "Hora", 10, true, secundario);
 

@@ -51,11 +51,31 @@ TEST(PdfMedidas, AnchosYTextosAjustados) {
   EXPECT_EQ(ajustar_texto("Ma  temáticas", 26, 10, true), "Ma…") << "no blank before the dots";
 }
 
+TEST(PdfMedidas, ElTamanoQueCabeBajaDeMedioEnMedioPunto) {
+  struct Caso {
+    const char* texto;
+    float maximo, tamano, minimo, esperado;
+  };
+  // "MAT" in bold measures 2.166 points a point of size; "ART" 2.055.
+  for (const Caso& caso : {
+           Caso{"ART", 14.4f, 7, 5.5f, 7},             // fits: the size asked for
+           Caso{"MAT", 14.4f, 7, 5.5f, 6.5f},          // 15.16 at 7, 14.08 at 6.5
+           Caso{"MAT", 13.0f, 7, 5.5f, 6},             // 12.99 at 6
+           Caso{"MAT", 8.93f, 5.5f, 4, 4},             // 8.66 at 4
+           Caso{"MATEMÁTICAS", 14.4f, 7, 5.5f, 5.5f},  // fits at none: the floor
+           Caso{"", 0, 7, 5.5f, 7},
+       }) {
+    EXPECT_EQ(tamano_que_cabe(caso.texto, caso.maximo, caso.tamano, caso.minimo, true),
+              caso.esperado)
+        << caso.texto << " in " << caso.maximo;
+  }
+}
+
 TEST(PdfDocumento, LaEstructuraDelArchivo) {
   const std::string pdf = documento_pdf({"a\n", "bb\n", "ccc\n"}, "Horarios (1)");
   EXPECT_THAT(pdf, StartsWith("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n1 0 obj\n"));
   EXPECT_THAT(pdf, HasSubstr("<< /Type /Pages /Kids [6 0 R 8 0 R 10 0 R ] /Count 3 >>"));
-  EXPECT_THAT(pdf, HasSubstr("/Title (Horarios \\(1\\))"));
+  EXPECT_THAT(pdf, HasSubstr("/Title <FEFF0048006F0072006100720069006F00730020002800310029>"));
   EXPECT_THAT(pdf, HasSubstr("xref\n0 12\n0000000000 65535 f \n0000000015 00000 n \n"));
   EXPECT_THAT(pdf, HasSubstr("trailer\n<< /Size 12 /Root 1 0 R /Info 5 0 R >>\nstartxref\n"));
   EXPECT_THAT(pdf, HasSubstr("11 0 obj\n<< /Length 4 >>\nstream\nccc\n\nendstream\nendobj\n"));
@@ -75,6 +95,28 @@ TEST(PdfDocumento, LaEstructuraDelArchivo) {
   ASSERT_TRUE(escribir_archivo(carpeta / "a.pdf", pdf));
   const auto revision = prueba::ejecutar({"qpdf", "--check", (carpeta / "a.pdf").string()});
   EXPECT_EQ(revision.codigo, 0) << revision.texto;
+}
+
+TEST(PdfDocumento, ElTituloSeLeeComoSeEscribio) {
+  // Viewers read the information dictionary's texts in UTF-16 when they start with its byte
+  // order mark; the pages keep their WinAnsi bytes.
+  for (const auto& [titulo, hexadecimal] :
+       std::initializer_list<std::pair<const char*, const char*>>{
+           {"", "<FEFF>"},
+           {"A–€ “b”", "<FEFF0041201320AC0020201C0062201D>"},
+           {"🎓", "<FEFFD83CDF93>"},
+       }) {
+    EXPECT_THAT(documento_pdf({"a\n"}, titulo), HasSubstr(std::string("/Title ") + hexadecimal))
+        << titulo;
+  }
+
+  const std::string titulo = "Horarios Colegio “San José” (Norte) \\ ‘€’ 🎓 2027–2028";
+  prueba::CarpetaTemporal carpeta;
+  ASSERT_TRUE(escribir_archivo(carpeta / "a.pdf", documento_pdf({"a\n"}, titulo)));
+  const auto info = prueba::ejecutar({"pdfinfo", "-enc", "UTF-8", (carpeta / "a.pdf").string()});
+  ASSERT_EQ(info.codigo, 0) << info.texto;
+  EXPECT_THAT(info.texto, HasSubstr("Title:           " + titulo + "\n"));
+  EXPECT_THAT(info.texto, HasSubstr("Producer:        Orvi - Horarios escolares\n"));
 }
 
 }  // namespace

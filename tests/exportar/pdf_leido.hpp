@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -33,6 +35,18 @@ inline std::vector<std::string> paginas_de_texto(const std::filesystem::path& ru
     paginas.push_back(salida.texto.substr(inicio, fin - inicio));
   }
   return paginas;
+}
+
+// The document's title as a viewer shows it, by pdfinfo.
+inline std::string titulo_del_documento(const std::filesystem::path& ruta) {
+  const auto salida = ejecutar({"pdfinfo", "-enc", "UTF-8", ruta.string()});
+  EXPECT_EQ(salida.codigo, 0) << salida.texto;
+  constexpr std::string_view rotulo = "Title:";
+  const std::size_t inicio = salida.texto.find(rotulo);
+  if (inicio == std::string::npos) return {};
+  const std::size_t fin = salida.texto.find('\n', inicio);
+  return std::string(recortar(
+      std::string_view(salida.texto).substr(inicio + rotulo.size(), fin - inicio - rotulo.size())));
 }
 
 // One word as pdftotext places it, in points from the page's top-left corner.
@@ -78,6 +92,20 @@ inline std::vector<std::vector<Palabra>> palabras(const std::filesystem::path& r
          atributo(l, "xMin"), atributo(l, "yMin"), atributo(l, "xMax"), atributo(l, "yMax")});
   }
   return paginas;
+}
+
+// The words of one text run that begins with the word `primera`: those whose boxes share its
+// top, which a smaller text on the same baseline does not.
+inline std::vector<Palabra> linea_de(const std::vector<Palabra>& pagina, std::string_view primera) {
+  const auto inicio = std::find_if(pagina.begin(), pagina.end(),
+                                   [&](const Palabra& p) { return p.texto == primera; });
+  EXPECT_NE(inicio, pagina.end()) << primera;
+  std::vector<Palabra> linea;
+  if (inicio == pagina.end()) return linea;
+  for (const Palabra& p : pagina) {
+    if (std::abs(p.y0 - inicio->y0) < 0.5 && std::abs(p.y1 - inicio->y1) < 0.5) linea.push_back(p);
+  }
+  return linea;
 }
 
 // The content streams of the pages of a file of ours, whose streams are not compressed.

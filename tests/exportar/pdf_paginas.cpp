@@ -8,6 +8,7 @@
 
 #include "apoyo/temporal.hpp"
 #include "escuela.hpp"
+#include "exportar/pdf.hpp"
 #include "pdf_leido.hpp"
 #include "plataforma/disco.hpp"
 
@@ -25,6 +26,17 @@ std::string leer(const std::filesystem::path& ruta) {
   auto bytes = disco().leer(ruta);
   EXPECT_TRUE(bytes) << bytes.error();
   return bytes ? *bytes : std::string();
+}
+
+// The lines of a page's content stream that draw `texto`.
+std::vector<std::string> lineas_con(const std::string& contenido, std::string_view texto) {
+  std::vector<std::string> lineas;
+  const std::string buscado = "(" + texto_pdf(texto) + ") Tj";
+  for (std::size_t i = 0; (i = contenido.find(buscado, i)) != std::string::npos; ++i) {
+    const auto inicio = contenido.rfind('\n', i) + 1;
+    lineas.push_back(contenido.substr(inicio, contenido.find('\n', i) - inicio));
+  }
+  return lineas;
 }
 
 // A school of `grupos` groups, each with one class on Monday's first period.
@@ -70,7 +82,7 @@ TEST(Pdf, LasPaginasLlevanMarcoTitulosYSusClases) {
   EXPECT_THAT(textos[2], HasSubstr("Nora Vidal · Aula (1)"));
   EXPECT_THAT(textos[3], HasSubstr("Docente: Nora Vidal"));
   EXPECT_THAT(textos[4], HasSubstr("Aula: Aula (1)"));
-  EXPECT_THAT(leer(ruta), HasSubstr("/Title (Horarios Colegio Andino 2025)"));
+  EXPECT_EQ(prueba::titulo_del_documento(ruta), "Horarios Colegio Andino 2025");
 
   // The class stands in Tuesday's column, on the third period's row.
   const auto cajas = prueba::palabras(ruta)[2];
@@ -113,11 +125,11 @@ TEST(Pdf, UnaVistaGeneralLargaOcupaVariasPaginas) {
 TEST(Pdf, ElTamanoDeLetraSigueAlTamanoDeLasCeldas) {
   struct Caso {
     std::size_t periodos;
-    const char* general;  // the font of a general cell's title
+    const char* general;  // the font of a general cell's detail, 1.5 below its title's
     const char* entidad;  // the font of an entity cell's title
   };
   for (const Caso& caso :
-       {Caso{8, "/F2 7.0 Tf", "/F2 10.5 Tf"}, Caso{14, "/F2 5.5 Tf", "/F2 9.0 Tf"}}) {
+       {Caso{8, "/F1 5.5 Tf", "/F2 10.5 Tf"}, Caso{14, "/F1 4.0 Tf", "/F2 9.0 Tf"}}) {
     Escuela e = escuela_de(1, caso.periodos);
     e.proyecto.configuracion.recreos.push_back({5, "11:00", "11:30"});
     e.proyecto.configuracion.dias = {Dia::lunes, Dia::martes, Dia::miercoles, Dia::jueves,
@@ -181,7 +193,85 @@ TEST(Pdf, LosNombresRarosDanUnArchivoValido) {
   EXPECT_THAT(textos[2], HasSubstr("Grupo: =1+1 (A) \\ ?"));
   EXPECT_THAT(textos[2], HasSubstr("Cálculo)"));
   EXPECT_THAT(textos[3], HasSubstr("Docente: ????? Ñandú ''"));
-  EXPECT_THAT(leer(ruta), HasSubstr("/Title (Horarios Colegio \\(San Jos\xe9\\) \\\\ Norte 2025)"));
+  EXPECT_EQ(prueba::titulo_del_documento(ruta), "Horarios Colegio (San José) \\ Norte 2025");
+}
+
+TEST(Pdf, UnTituloQueNoCabeEnSuCeldaGeneralSeAchicaAntesDeCortarse) {
+  struct Caso {
+    std::size_t dias;
+    std::size_t periodos;
+    const char* abreviatura;
+    const char* dibujado;
+    const char* letra;    // of the title
+    const char* detalle;  // the detail's, as before
+  };
+  // Five days of eight periods leave 14.4 points for a title of size 7, six days of ten 8.93
+  // for one of 5.5; a title shrinks to the size of the detail under it before it is cut.
+  for (const Caso& caso : {
+           Caso{5, 8, "ART", "ART", "/F2 7.0 Tf", "/F1 5.5 Tf"},
+           Caso{5, 8, "MAT", "MAT", "/F2 6.5 Tf", "/F1 5.5 Tf"},
+           Caso{5, 8, "MATEMÁTICAS", "MA…", "/F2 5.5 Tf", "/F1 5.5 Tf"},
+           Caso{6, 10, "MAT", "MAT", "/F2 4.0 Tf", "/F1 4.0 Tf"},
+       }) {
+    Escuela e;
+    e.proyecto.configuracion.dias = {Dia::lunes,  Dia::martes,  Dia::miercoles,
+                                     Dia::jueves, Dia::viernes, Dia::sabado};
+    e.proyecto.configuracion.dias.resize(caso.dias);
+    e.proyecto.configuracion.horas.resize(caso.periodos, {"10:00", "10:45"});
+    const auto asignatura = e.asignatura("Matemáticas", caso.abreviatura, "#f2b33d");
+    const auto grupo = e.grupo("10º", "A");
+    e.clase(e.asignacion(asignatura, grupo, e.docente("Nora", "Vidal", "NV")), Dia::martes, 1);
+    CarpetaTemporal carpeta;
+    ASSERT_TRUE(escribir_pdf(e.proyecto, {false, false, false, true, false}, carpeta / "a.pdf",
+                             "01/01/2025"));
+    const auto contenido = prueba::contenidos(leer(carpeta / "a.pdf")).at(0);
+    const auto titulo = lineas_con(contenido, caso.dibujado);
+    ASSERT_EQ(titulo.size(), 1u) << caso.abreviatura << " in " << caso.periodos;
+    EXPECT_THAT(titulo[0], HasSubstr(caso.letra)) << caso.abreviatura << " in " << caso.periodos;
+    const auto detalle = lineas_con(contenido, "NV");
+    ASSERT_EQ(detalle.size(), 1u);
+    EXPECT_THAT(detalle[0], HasSubstr(caso.detalle)) << caso.abreviatura;
+  }
+}
+
+TEST(Pdf, UnTituloLargoSeCortaAntesDeSuSubtitulo) {
+  struct Caso {
+    const char* primera;  // the title's first word
+    std::string subtitulo;
+    bool negrita;  // the subtitle's
+    std::size_t pagina;
+  };
+  Escuela e;
+  e.proyecto.configuracion.nombre_jornada = "Jornada de la mañana";
+  const std::string tarde =
+      "Jornada de la tarde, de los sábados y de los cursos nocturnos de validación del "
+      "bachillerato académico";
+  e.jornada(tarde, 2);
+  const auto grupo = e.grupo("10º", "A");
+  e.grupo("11º", "A", e.proyecto.configuracion.otras_jornadas[0].id);
+  const auto docente = e.docente("Guillermo Alejandro Maximiliano", "Fernández", "GF");
+  e.clase(e.asignacion(e.asignatura("Matemáticas", "MAT", "#f2b33d"), grupo, docente), Dia::lunes,
+          0);
+  CarpetaTemporal carpeta;
+  const auto ruta = carpeta / "a.pdf";
+  ASSERT_TRUE(escribir_pdf(e.proyecto, {false, true, false, true, false}, ruta, "01/01/2025"));
+  const auto paginas = prueba::palabras(ruta);
+  ASSERT_EQ(paginas.size(), 3u) << "two general pages and the teacher's";
+
+  for (const Caso& caso : {
+           Caso{"Horario", tarde, true, 1},
+           Caso{"Docente:", "Jornada de la mañana · 2 horas semanales", false, 2},
+       }) {
+    const auto titulo = prueba::linea_de(paginas[caso.pagina], caso.primera);
+    ASSERT_FALSE(titulo.empty());
+    EXPECT_THAT(titulo.back().texto, ::testing::EndsWith("…")) << caso.primera;
+    // The subtitle keeps its place, right-aligned at the margin. The title ends 12 points short
+    // of it by our widths; the viewer's font draws "…" wider, and still leaves a gap.
+    const double subtitulo = 760 - ancho_texto(caso.subtitulo, 11, caso.negrita);
+    EXPECT_LT(titulo.back().x1, subtitulo - 4) << caso.primera;
+    EXPECT_GT(titulo.back().x1, subtitulo - 12 - 30) << caso.primera << ": the room is used";
+    EXPECT_THAT(prueba::paginas_de_texto(ruta)[caso.pagina], HasSubstr(caso.subtitulo));
+  }
 }
 
 TEST(Pdf, BajoUnLocaleEspanolElArchivoEsElMismo) {
