@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <set>
 #include <string>
 
 #include "apoyo/temporal.hpp"
@@ -105,6 +108,38 @@ TEST(Generar, ElResultadoEsSoloDeLaAperturaDeLaQueSalio) {
     }
     EXPECT_EQ(host.terminar(), 0) << que;
   }
+}
+
+// A group whose jornada was deleted is held against the principal jornada, by the generator and
+// by the merge alike: every class reported placed is in the reply and in the file.
+TEST(Generar, UnGrupoSinSuJornadaConservaSusClases) {
+  prueba::CarpetaTemporal carpeta;
+  SinVentana host({}, carpeta / "datos");
+  json escuela =
+      json::parse(prueba::leer_archivo(std::filesystem::path(ORVI_COLEGIOS) / "pequeno.orvi"));
+  const std::string grupo = escuela["grupos"][0]["id"];
+  escuela["grupos"][0]["jornada_id"] = "0f0f0f0f-0f0f-4f0f-8f0f-0f0f0f0f0f0f";
+  const auto ruta = carpeta / "curso.orvi";
+  {
+    std::ofstream archivo(ruta, std::ios::binary);
+    archivo << escuela.dump(2);
+  }
+  prueba::respuesta(host.llamar("abrir_proyecto", {{"ruta", ruta.string()}}));
+
+  const json respuesta = prueba::respuesta(host.llamar("generar_horario", {{"segundos", 3}}));
+
+  const json& horario = respuesta["proyecto"]["horario"];
+  EXPECT_EQ(horario.size(), respuesta["resumen"]["colocadas"].get<std::size_t>());
+  std::set<std::string> del_grupo;
+  for (const json& asignacion : escuela["asignaciones"]) {
+    if (asignacion["grupo_id"] == grupo) del_grupo.insert(asignacion["id"].get<std::string>());
+  }
+  const auto suyas = std::count_if(horario.begin(), horario.end(), [&](const json& clase) {
+    return del_grupo.contains(clase["asignacion_id"].get<std::string>());
+  });
+  EXPECT_GT(suyas, 0);
+  EXPECT_EQ(json::parse(prueba::leer_archivo(ruta)), respuesta["proyecto"]);
+  EXPECT_EQ(host.terminar(), 0);
 }
 
 // The end of the input is the end of the program: a running generation is abandoned and the
