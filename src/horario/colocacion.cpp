@@ -36,14 +36,10 @@ Resultado<std::size_t> buscar_clase(const std::vector<Clase>& horario, Uuid id) 
 
 }  // namespace
 
-bool cabe_en_jornada(const Configuracion& configuracion, const Grupo* grupo, Dia dia,
-                     std::uint8_t hora) {
+bool cabe_en_jornada(const Configuracion& configuracion, const std::optional<VistaJornada>& jornada,
+                     Dia dia, std::uint8_t hora) {
   const auto& dias = configuracion.dias;
   if (std::find(dias.begin(), dias.end(), dia) == dias.end()) return false;
-  // Unlike jornada_del_grupo there is no fall-back here: a group whose jornada was deleted
-  // has no periods a class could be put in.
-  const auto jornada =
-      buscar_jornada(configuracion, grupo != nullptr ? grupo->jornada_id : std::nullopt);
   return jornada && hora < jornada->horas.size();
 }
 
@@ -78,10 +74,13 @@ std::optional<Uuid> elegir_aula(const Proyecto& proyecto, Uuid asignatura_id, Uu
 namespace {
 
 // cabe_en_jornada for the group with that id, or "Ese día u hora no está en la jornada del
-// grupo.".
+// grupo.". An unknown group is held against the principal jornada; unlike jornada_del_grupo
+// there is no fall-back for a group whose jornada was deleted: nothing is placed there by hand.
 Resultado<> validar_dia_hora(const Proyecto& proyecto, Uuid grupo_id, Dia dia, std::uint8_t hora) {
-  if (!cabe_en_jornada(proyecto.configuracion, buscar_por_id(proyecto.grupos, grupo_id), dia,
-                       hora)) {
+  const Grupo* grupo = buscar_por_id(proyecto.grupos, grupo_id);
+  const auto jornada =
+      buscar_jornada(proyecto.configuracion, grupo != nullptr ? grupo->jornada_id : std::nullopt);
+  if (!cabe_en_jornada(proyecto.configuracion, jornada, dia, hora)) {
     return fallo("Ese día u hora no está en la jornada del grupo.");
   }
   return {};

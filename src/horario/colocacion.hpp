@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "modelo/jornadas.hpp"
 #include "modelo/registros.hpp"
 #include "plataforma/resultado.hpp"
 #include "proyecto/estado.hpp"
@@ -18,11 +19,10 @@ namespace orvi {
 
 // --- Shared steps -------------------------------------------------------------------------
 
-// Whether a class of `grupo` (null: no such group) may stand at `dia` and `hora`: the day is a
-// class day and the period lies within the group's jornada. A group that names a jornada that
-// no longer exists fits nowhere; an unknown group is held against the principal jornada.
-bool cabe_en_jornada(const Configuracion& configuracion, const Grupo* grupo, Dia dia,
-                     std::uint8_t hora);
+// Whether a class may stand at `dia` and `hora` of `jornada`: the day is a class day and the
+// period lies within the jornada. Nothing, a jornada that no longer exists, has no periods.
+bool cabe_en_jornada(const Configuracion& configuracion, const std::optional<VistaJornada>& jornada,
+                     Dia dia, std::uint8_t hora);
 
 // The room for a class of that subject and group at `dia` and `hora`: the first of the
 // subject's special rooms that no other class holds at an overlapping time (the first one all

@@ -144,9 +144,10 @@ ClaveNatural clave_natural(std::string_view nombre) {
     if (valor <= sin_numero) valor = valor * 10 + static_cast<std::uint64_t>(nombre[digitos] - '0');
     ++digitos;
   }
-  const std::uint32_t numero =
-      digitos == 0 || valor > sin_numero ? sin_numero : static_cast<std::uint32_t>(valor);
-  return {numero, minusculas(nombre.substr(digitos))};
+  // A number too large to be one is no number: its digits stay in the rest, so that such a
+  // name sorts among those without a number by all that it says.
+  if (digitos == 0 || valor > sin_numero) return {sin_numero, minusculas(nombre)};
+  return {static_cast<std::uint32_t>(valor), minusculas(nombre.substr(digitos))};
 }
 
 std::strong_ordering comparar_natural(std::string_view a, std::string_view b) {

@@ -34,7 +34,7 @@ bool es_color(std::string_view texto);
 std::string clave_nombre(std::string_view nombre);
 
 // The natural-order key: the leading number (4294967295 when there is none or it overflows)
-// and the rest, lower-cased.
+// and the rest, lower-cased: what follows the number, or the whole name when it has none.
 struct ClaveNatural {
   std::uint32_t numero = 0;
   std::string resto;

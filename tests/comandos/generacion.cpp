@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <set>
 #include <string>
 
 #include "apoyo/temporal.hpp"
@@ -51,6 +54,90 @@ TEST(Generar, ElAnfitrionSigueAtendiendoYUnaParadaSeResponde) {
   EXPECT_EQ(resumen["cancelado"], true);
   EXPECT_EQ(resumen["total"], 354);
   EXPECT_EQ(respuesta["proyecto"]["horario"].size(), resumen["colocadas"].get<std::size_t>());
+  EXPECT_EQ(json::parse(prueba::leer_archivo(ruta)), respuesta["proyecto"]);
+  EXPECT_EQ(host.terminar(), 0);
+}
+
+// A result belongs to the opening it was generated from. Opening the project again, the same
+// file included, discards it, so the file keeps what the page shows; an undo sent meanwhile is
+// an edit of that opening, and the result still replaces its class list.
+TEST(Generar, ElResultadoEsSoloDeLaAperturaDeLaQueSalio) {
+  struct Caso {
+    const char* que;
+    bool descartado;
+  };
+  for (const Caso& caso : {Caso{"closed and opened again", true}, Caso{"created over it", true},
+                           Caso{"opened again while open", true}, Caso{"undone", false}}) {
+    prueba::CarpetaTemporal carpeta;
+    SinVentana host({}, carpeta / "datos");
+    const auto ruta = abrir_copia(host, carpeta);
+    const json abierto = json::parse(prueba::leer_archivo(ruta));
+
+    const int generacion = host.pedir("generar_horario", {{"segundos", 600}});
+    ASSERT_TRUE(host.esperar_eventos(1)) << caso.que;
+    const std::string que = caso.que;
+    if (que == "closed and opened again") {
+      prueba::respuesta(host.llamar("cerrar_proyecto", json::object()));
+      prueba::respuesta(host.llamar("abrir_proyecto", {{"ruta", ruta.string()}}));
+    } else if (que == "created over it") {
+      prueba::respuesta(
+          host.llamar("crear_proyecto", {{"ruta", ruta.string()},
+                                         {"institucion", abierto["institucion"]},
+                                         {"anio_lectivo", abierto["anio_lectivo"]},
+                                         {"configuracion", abierto["configuracion"]}}));
+    } else if (que == "opened again while open") {
+      prueba::respuesta(host.llamar("abrir_proyecto", {{"ruta", ruta.string()}}));
+    } else {
+      prueba::respuesta(host.llamar("restaurar_proyecto", {{"proyecto", abierto}}));
+    }
+    const std::string antes = prueba::leer_archivo(ruta);
+    prueba::respuesta(host.llamar("detener_generacion", json::object()));
+
+    const json final = host.esperar(generacion);
+    if (caso.descartado) {
+      EXPECT_EQ(final, (json{{"id", generacion},
+                             {"error",
+                              "Abriste otro horario mientras se generaba. "
+                              "El resultado se descartó."}}))
+          << que;
+      EXPECT_EQ(prueba::leer_archivo(ruta), antes) << que;
+    } else {
+      ASSERT_TRUE(final.contains("respuesta")) << que << final.dump();
+      EXPECT_FALSE(final["respuesta"]["proyecto"]["horario"].empty()) << que;
+      EXPECT_EQ(json::parse(prueba::leer_archivo(ruta)), final["respuesta"]["proyecto"]) << que;
+    }
+    EXPECT_EQ(host.terminar(), 0) << que;
+  }
+}
+
+// A group whose jornada was deleted is held against the principal jornada, by the generator and
+// by the merge alike: every class reported placed is in the reply and in the file.
+TEST(Generar, UnGrupoSinSuJornadaConservaSusClases) {
+  prueba::CarpetaTemporal carpeta;
+  SinVentana host({}, carpeta / "datos");
+  json escuela =
+      json::parse(prueba::leer_archivo(std::filesystem::path(ORVI_COLEGIOS) / "pequeno.orvi"));
+  const std::string grupo = escuela["grupos"][0]["id"];
+  escuela["grupos"][0]["jornada_id"] = "0f0f0f0f-0f0f-4f0f-8f0f-0f0f0f0f0f0f";
+  const auto ruta = carpeta / "curso.orvi";
+  {
+    std::ofstream archivo(ruta, std::ios::binary);
+    archivo << escuela.dump(2);
+  }
+  prueba::respuesta(host.llamar("abrir_proyecto", {{"ruta", ruta.string()}}));
+
+  const json respuesta = prueba::respuesta(host.llamar("generar_horario", {{"segundos", 3}}));
+
+  const json& horario = respuesta["proyecto"]["horario"];
+  EXPECT_EQ(horario.size(), respuesta["resumen"]["colocadas"].get<std::size_t>());
+  std::set<std::string> del_grupo;
+  for (const json& asignacion : escuela["asignaciones"]) {
+    if (asignacion["grupo_id"] == grupo) del_grupo.insert(asignacion["id"].get<std::string>());
+  }
+  const auto suyas = std::count_if(horario.begin(), horario.end(), [&](const json& clase) {
+    return del_grupo.contains(clase["asignacion_id"].get<std::string>());
+  });
+  EXPECT_GT(suyas, 0);
   EXPECT_EQ(json::parse(prueba::leer_archivo(ruta)), respuesta["proyecto"]);
   EXPECT_EQ(host.terminar(), 0);
 }

@@ -86,9 +86,10 @@ TEST(DatosRotos, NingunaOrdenSeCaeConDatosQueOtrasRechazarian) {
   }
   Proyecto proyecto = original;
   reemplazar_clases(proyecto, original.horario);
-  // What fits stays, whatever its times: a group that does not exist uses the principal
-  // jornada, and domingo is a class day here.
-  EXPECT_EQ(ids_de(proyecto.horario), (std::vector<Uuid>{id(101), id(104), id(105), id(108)}));
+  // What fits stays, whatever its times: a group that does not exist, like one whose jornada
+  // was deleted, uses the principal jornada, and domingo is a class day here.
+  EXPECT_EQ(ids_de(proyecto.horario),
+            (std::vector<Uuid>{id(101), id(104), id(105), id(107), id(108)}));
   EXPECT_EQ(proyecto.horario[0].aula_id, std::nullopt);
   vaciar_clases(proyecto, true);
   EXPECT_TRUE(proyecto.horario.empty());

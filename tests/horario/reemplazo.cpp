@@ -26,7 +26,8 @@ TEST(Reemplazo, DejaFueraLoQueNoCabeYConservaElOrden) {
           clase(103, kMat6A, Dia::martes, 4),         // dropped: beyond the jornada
           clase(104, kQui7B, Dia::martes, 2),         // Tarde's last period
           clase(105, kQui7B, Dia::martes, 3),         // dropped: beyond Tarde
-          clase(106, kMatSinJornada, Dia::lunes, 0),  // dropped: its jornada was deleted
+          clase(106, kMatSinJornada, Dia::lunes, 3),  // its jornada deleted: the principal one
+          clase(112, kMatSinJornada, Dia::lunes, 4),  // dropped: beyond the principal one
           clase(107, kMatSinGrupo, Dia::lunes, 3),    // held against the principal jornada
           clase(108, kMatSinGrupo, Dia::lunes, 4),    // dropped: beyond the principal one
           clase(109, kQui6A, Dia::jueves, 1, kAulaBorrada, true),
@@ -35,13 +36,13 @@ TEST(Reemplazo, DejaFueraLoQueNoCabeYConservaElOrden) {
       });
 
   EXPECT_THAT(ids_de(proyecto.horario),
-              ElementsAre(id(101), id(104), id(107), id(109), id(110), id(111)));
-  const Clase& sin_aula = proyecto.horario[3];
+              ElementsAre(id(101), id(104), id(106), id(107), id(109), id(110), id(111)));
+  const Clase& sin_aula = proyecto.horario[4];
   EXPECT_EQ(sin_aula.aula_id, std::nullopt);
   EXPECT_TRUE(sin_aula.fijada);
   EXPECT_EQ(sin_aula.dia, Dia::jueves);
   EXPECT_EQ(sin_aula.hora, 1);
-  EXPECT_EQ(proyecto.horario[4].aula_id, kAula1);
+  EXPECT_EQ(proyecto.horario[5].aula_id, kAula1);
   // Pins come as the list says: the class pinned in the old timetable is gone.
   EXPECT_FALSE(proyecto.horario[0].fijada);
 }

@@ -101,11 +101,18 @@ TEST(CompararNatural, NumeroPrimeroLuegoRestoPorBytes) {
   EXPECT_EQ(comparar_natural("zeta", "ábaco"), strong_ordering::less);
   EXPECT_EQ(comparar_natural(" 1", "2"), strong_ordering::greater);
 
-  // 4294967296 overflows and takes the largest number, like a name without one.
+  // 4294967296 overflows and takes the largest number, like a name without one, and then its
+  // digits stay in the rest, as a name's own characters do: "12345678901" sorts among the
+  // names without a number, after "#5".
   EXPECT_EQ(clave_natural("4294967295").numero, 4294967295u);
+  EXPECT_EQ(clave_natural("4294967295").resto, "");
   EXPECT_EQ(clave_natural("4294967296 X").numero, 4294967295u);
+  EXPECT_EQ(clave_natural("4294967296 X").resto, "4294967296 x");
   EXPECT_EQ(clave_natural("99999999999999999999").numero, 4294967295u);
+  EXPECT_EQ(clave_natural("99999999999999999999").resto, "99999999999999999999");
   EXPECT_EQ(comparar_natural("4294967295", "4294967296 X"), strong_ordering::less);
+  EXPECT_EQ(comparar_natural("#5", "12345678901"), strong_ordering::less);
+  EXPECT_EQ(comparar_natural("12345678901", "Aula"), strong_ordering::less);
   EXPECT_EQ(clave_natural("12 ÁB").resto, " áb");
 }
 
