@@ -1,0 +1,80 @@
+// Sizes and places as the coordinator sees them: what fits beside what, in what proportion, and
+// what stays in view. Measured on the rendered page, in Chromium at the window's sizes.
+
+import type { Locator } from '@playwright/test';
+import { expect, test } from './orvi';
+import { TAMSA } from './tamsa-datos';
+
+const NOMBRE_LARGO = 'Institución Educativa Técnica Agropecuaria San José';
+
+async function ancho(campo: Locator): Promise<number> {
+  const caja = await campo.boundingBox();
+  if (!caja) throw new Error('el campo no se ve');
+  return caja.width;
+}
+
+/** How many times wider the first field is than the second. */
+async function proporcion(ancho1: Locator, ancho2: Locator): Promise<number> {
+  return (await ancho(ancho1)) / (await ancho(ancho2));
+}
+
+/** The width of the logo's sun and the size of its name, in rem. */
+function logo(donde: Locator): Promise<{ sol: number; nombre: number }> {
+  return donde.evaluate((elemento) => {
+    const rem = parseFloat(getComputedStyle(document.documentElement).fontSize);
+    const nombre = elemento.querySelector('.logo .nombre') as Element;
+    return {
+      sol: (elemento.querySelector('.logo svg')?.getBoundingClientRect().width ?? 0) / rem,
+      nombre: parseFloat(getComputedStyle(nombre).fontSize) / rem,
+    };
+  });
+}
+
+test('a long school name is cut where the top bar ends, at every window size', async ({ orvi, page }) => {
+  const ruta = await orvi.colegioCambiado('pequeno.orvi', (proyecto) => ({
+    ...proyecto,
+    institucion: { ...proyecto.institucion, nombre: NOMBRE_LARGO },
+  }));
+  await orvi.iniciar(ruta);
+  // A change, so that "Deshacer" stands beside the school's button.
+  await page.getByRole('button', { name: 'Ajustes del colegio' }).click();
+  await page.getByRole('button', { name: 'Guardar cambios' }).click();
+  const barra = page.getByRole('banner');
+  await expect(barra.getByRole('button', { name: 'Deshacer' })).toBeVisible();
+
+  for (const [anchoVentana, altoVentana] of [
+    [1920, 1080],
+    [1280, 820],
+    [1100, 820],
+    [1000, 700],
+    [960, 600],
+  ] as const) {
+    await page.setViewportSize({ width: anchoVentana, height: altoVentana });
+    const medida = await barra.evaluate((elemento) => {
+      // The controls of the bar, the school's button in place of the box that holds its menu.
+      const controles = [...elemento.children].map((hijo) => hijo.querySelector(':scope > button') ?? hijo);
+      const cajas = controles.map((control) => control.getBoundingClientRect());
+      const nombre = elemento.querySelector('.nombre') as HTMLElement;
+      return {
+        derecha: elemento.getBoundingClientRect().right,
+        cajas: cajas.map(({ left, right }) => ({ left, right })),
+        nombre: { visible: nombre.clientWidth, entero: nombre.scrollWidth },
+        corte: getComputedStyle(nombre).textOverflow,
+      };
+    });
+    const donde = `a ${anchoVentana}×${altoVentana}`;
+    // Each control of the bar ends before the next begins, and the last inside the bar.
+    for (const [indice, caja] of medida.cajas.entries()) {
+      const siguiente = medida.cajas[indice + 1]?.left ?? medida.derecha;
+      expect(caja.right, `${donde}, el control ${indice + 1} de la barra`).toBeLessThanOrEqual(
+        siguiente + 0.5,
+      );
+    }
+    expect(medida.nombre.visible, donde).toBeGreaterThan(100);
+    if (medida.nombre.entero > medida.nombre.visible) expect(medida.corte, donde).toBe('ellipsis');
+  }
+  // At the window's first size the whole name does not fit: it is cut.
+  await page.setViewportSize({ width: 1280, height: 820 });
+  const nombre = barra.locator('.nombre');
+  expect(await nombre.evaluate((elemento) => elemento.scrollWidth > elemento.clientWidth)).toBe(true);
+});
