@@ -823,11 +823,36 @@ def nombre_largo_en_la_barra():
                   f'y «Deshacer» empieza en x={deshacer[0]}')
 
 
+def jornada_del_asistente():
+    orvi.pulsar('combo box', NOMBRE_LARGO)
+    orvi.pulsar('menu item', 'Crear un horario nuevo')
+    orvi.escribir(orvi.esperar('entry', 'Nombre del colegio'), 'Colegio Río Claro')
+    orvi.pulsar('push button', 'Siguiente', exacto=True)
+    orvi.esperar('toggle button', 'Sábado')
+    orvi.pulsar('push button', 'Siguiente', exacto=True)
+    siguiente = orvi.esperar('push button', 'Siguiente', exacto=True)
+    esperar('la jornada calculada', lambda: orvi.habilitado(siguiente))
+    for ancho, alto in TAMANOS:
+        a_tamano(ancho, alto)
+        captura_de_la_ventana(f'12-jornada-{ancho}x{alto}')
+        donde = f'a {ancho}×{alto}'
+        vista = caja_de('heading', 'Así queda el día')
+        plan = caja_de('push button', '+ Agregar recreo')
+        if ancho > 1100:
+            # Two columns: the day beside its plan, and the way on, all in view.
+            comprobar(vista[0] >= plan[2], f'{donde} el día está bajo el plan: {vista}')
+            for rol, nombre in (('heading', 'Así queda el día'), ('push button', 'Siguiente')):
+                comprobar(en_la_ventana(caja_de(rol, nombre)),
+                          f'{donde} «{nombre}» queda fuera de la ventana')
+        else:
+            comprobar(vista[1] >= plan[3], f'{donde} el día no está bajo el plan: {vista}')
+    orvi.cerrar()
+
 
 PASOS = [sin_pantalla, ventana_y_archivo_inicial, dialogo_abrir, mostrar_en_carpeta, pregunta,
          abrir_con_aplicacion, dialogo_guardar, cierre, cierre_durante_generacion, asistente,
          cargar_plantilla, generar, arrastrar_y_deshacer, exportar_pdf, reabrir,
-         nombre_largo_en_la_barra]
+         nombre_largo_en_la_barra, jornada_del_asistente]
 
 
 def main():

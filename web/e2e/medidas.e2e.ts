@@ -78,3 +78,28 @@ test('a long school name is cut where the top bar ends, at every window size', a
   const nombre = barra.locator('.nombre');
   expect(await nombre.evaluate((elemento) => elemento.scrollWidth > elemento.clientWidth)).toBe(true);
 });
+
+test('the assistant shows the day beside its plan on a wide window', async ({ orvi, page }) => {
+  await orvi.iniciar();
+  await page.getByRole('button', { name: /Crear un horario nuevo/ }).click();
+  await page.getByLabel('Nombre del colegio').fill('Colegio Norte');
+  await page.getByRole('button', { name: 'Siguiente' }).click();
+  await page.getByRole('button', { name: 'Siguiente' }).click();
+  const vista = page.getByRole('heading', { name: 'Así queda el día' });
+  const entrada = page.getByLabel('Hora de entrada');
+  const siguiente = page.getByRole('button', { name: 'Siguiente' });
+  await expect(page.getByText('Salida a las 13:00')).toBeVisible();
+
+  const derechaDeLaEntrada = async () => {
+    const caja = await entrada.boundingBox();
+    return (caja?.x ?? 0) + (caja?.width ?? 0);
+  };
+  // Two columns above 1100 pixels: the preview and the way on are in view without scrolling.
+  expect((await vista.boundingBox())?.x).toBeGreaterThan(await derechaDeLaEntrada());
+  await expect(vista).toBeInViewport();
+  await expect(page.getByText('Salida a las 13:00')).toBeInViewport();
+  await expect(siguiente).toBeInViewport();
+
+  await page.setViewportSize({ width: 1100, height: 820 });
+  expect((await vista.boundingBox())?.x).toBeLessThan(await derechaDeLaEntrada());
+});
