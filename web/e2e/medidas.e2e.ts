@@ -103,3 +103,40 @@ test('the assistant shows the day beside its plan on a wide window', async ({ or
   await page.setViewportSize({ width: 1100, height: 820 });
   expect((await vista.boundingBox())?.x).toBeLessThan(await derechaDeLaEntrada());
 });
+
+test('the fields of a row keep their proportions, and the logo its size', async ({ orvi, page }) => {
+  await orvi.iniciar(await orvi.colegio('pequeno.orvi'));
+  const lateral = page.locator('.lateral');
+  expect(await logo(lateral)).toEqual({ sol: expect.closeTo(4, 2), nombre: expect.closeTo(2.2, 2) });
+
+  await page.getByRole('button', { name: 'Ajustes del colegio' }).click();
+  expect(await proporcion(page.getByLabel('Nombre del colegio'), page.getByLabel('Año escolar'))).toBeCloseTo(
+    3,
+    1,
+  );
+
+  await lateral.getByRole('button', { name: /Asignaturas/ }).click();
+  await page.getByRole('button', { name: '+ Nueva asignatura' }).first().click();
+  let dialogo = page.getByRole('dialog', { name: 'Nueva asignatura' });
+  expect(
+    await proporcion(dialogo.getByLabel('Nombre', { exact: true }), dialogo.getByLabel('Abreviatura')),
+  ).toBeCloseTo(3, 1);
+  await dialogo.getByRole('button', { name: 'Cancelar' }).click();
+
+  await lateral.getByRole('button', { name: /Docentes/ }).click();
+  await page.getByRole('button', { name: '+ Nuevo docente' }).first().click();
+  dialogo = page.getByRole('dialog', { name: 'Nuevo docente' });
+  const abreviatura = dialogo.getByLabel('Abreviatura');
+  expect(await proporcion(dialogo.getByLabel('Nombres'), abreviatura)).toBeCloseTo(2, 1);
+  expect(await proporcion(dialogo.getByLabel('Apellidos'), abreviatura)).toBeCloseTo(2, 1);
+  await dialogo.getByRole('button', { name: 'Cancelar' }).click();
+
+  // The assistant's own bar carries the same small logo.
+  await page.getByRole('button', { name: /Colegio de ejemplo/ }).click();
+  await page.getByRole('menuitem', { name: 'Crear un horario nuevo' }).click();
+  await expect(page.getByRole('heading', { name: 'Asistente inicial' })).toBeVisible();
+  expect(await logo(page.locator('.asistente'))).toEqual({
+    sol: expect.closeTo(4, 2),
+    nombre: expect.closeTo(2.2, 2),
+  });
+});
