@@ -140,3 +140,25 @@ test('the fields of a row keep their proportions, and the logo its size', async 
     nombre: expect.closeTo(2.2, 2),
   });
 });
+
+test('the new year’s "Continuar" waits for the copy it started', async ({ orvi, page }) => {
+  const anterior = await orvi.colegio('pequeno.orvi', 'Horario 2025.orvi');
+  await orvi.iniciar();
+  orvi.alAbrir(anterior);
+  await page.getByRole('button', { name: /Empezar un año nuevo/ }).click();
+  const dialogo = page.getByRole('dialog', { name: 'Empezar un año nuevo' });
+  const continuar = dialogo.getByRole('button', { name: 'Continuar' });
+
+  // The copy is held on its way to the back end until the button has been looked at.
+  let soltar = () => {};
+  const suelto = new Promise<void>((resolver) => (soltar = resolver));
+  await page.route('**/orvi', async (pedido) => {
+    if (pedido.request().postData()?.includes('"nuevo_anio"')) await suelto;
+    await pedido.continue();
+  });
+  orvi.alGuardar(`${orvi.carpeta}/Horario 2026.orvi`);
+  await continuar.click();
+  await expect(continuar).toBeDisabled();
+  soltar();
+  await expect(page.getByText(/Listo: se copiaron los datos sin el horario/)).toBeVisible();
+});
