@@ -162,3 +162,38 @@ test('the new year’s "Continuar" waits for the copy it started', async ({ orvi
   soltar();
   await expect(page.getByText(/Listo: se copiaron los datos sin el horario/)).toBeVisible();
 });
+
+test('the outcome of a load comes into view, with its warnings', async ({ orvi, page }) => {
+  await orvi.iniciar(await orvi.colegio('pequeno.orvi'));
+  const lateral = page.getByRole('navigation', { name: 'Pasos' });
+  await lateral.getByRole('button', { name: 'Cargar desde Excel' }).click();
+  const plantilla = `${orvi.carpeta}/Datos.xlsx`;
+  orvi.alGuardar(plantilla);
+  await page.getByRole('button', { name: 'Guardar la plantilla' }).click();
+  await expect(page.getByText('Guardada como «Datos.xlsx».')).toBeVisible();
+  orvi.alAbrir(plantilla);
+  await page.getByRole('button', { name: 'Cargar la plantilla llena' }).click();
+  const cargada = page.getByRole('region', { name: 'Plantilla cargada' });
+  await expect(cargada).toBeVisible();
+  await expect(cargada).toBeInViewport({ ratio: 0.99 });
+
+  // A group whose site the file does not bring is left out, with a warning.
+  const conAviso = {
+    ...TAMSA,
+    grupos: [
+      ...TAMSA.grupos,
+      {
+        ...TAMSA.grupos[0],
+        id: '0f1e2d3c-4b5a-4697-8877-665544332211',
+        nombre: 'S',
+        sede_id: '1a2b3c4d-5e6f-4a7b-8c9d-0e1f2a3b4c5d',
+      },
+    ],
+  };
+  await lateral.getByRole('button', { name: 'Conectar con Tamsa' }).click();
+  orvi.alAbrir(await orvi.archivo('para Orvi.json', JSON.stringify(conAviso)));
+  await page.getByRole('button', { name: 'Elegir archivo de Tamsa' }).click();
+  const traidos = page.getByRole('region', { name: 'Datos traídos desde Tamsa' });
+  await expect(traidos.getByText('Revisa esto')).toBeVisible();
+  await expect(traidos).toBeInViewport({ ratio: 0.99 });
+});
