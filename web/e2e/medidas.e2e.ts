@@ -191,9 +191,16 @@ test('the outcome of a load comes into view, with its warnings', async ({ orvi, 
     ],
   };
   await lateral.getByRole('button', { name: 'Conectar con Tamsa' }).click();
-  orvi.alAbrir(await orvi.archivo('para Orvi.json', JSON.stringify(conAviso)));
-  await page.getByRole('button', { name: 'Elegir archivo de Tamsa' }).click();
+  const traer = page.getByRole('button', { name: 'Elegir archivo de Tamsa' });
+  orvi.alAbrir(await orvi.archivo('para Orvi.json', JSON.stringify(TAMSA)));
+  await traer.click();
   const traidos = page.getByRole('region', { name: 'Datos traídos desde Tamsa' });
+  await expect(traidos).toBeInViewport({ ratio: 0.99 });
+  // A second file, chosen from the top of the screen, replaces the outcome: it comes into view
+  // again, now with its warning.
+  await page.evaluate(() => window.scrollTo(0, 0));
+  orvi.alAbrir(await orvi.archivo('para Orvi otra vez.json', JSON.stringify(conAviso)));
+  await traer.click();
   await expect(traidos.getByText('Revisa esto')).toBeVisible();
   await expect(traidos).toBeInViewport({ ratio: 0.99 });
 });
