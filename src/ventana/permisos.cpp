@@ -1,9 +1,12 @@
 #include "ventana/permisos.hpp"
 
+#include <algorithm>
 #include <array>
 #include <system_error>
 
 #include <fmt/format.h>
+
+#include "plataforma/unicode.hpp"
 
 namespace orvi {
 namespace {
@@ -29,7 +32,14 @@ bool enlace_permitido(std::string_view enlace) {
   return false;
 }
 
-bool archivo_permitido(std::string_view ruta) { return ruta.ends_with(".xlsx"); }
+bool archivo_permitido(std::string_view ruta) {
+  // In any letter case, as the save dialog leaves what the user typed.
+  static constexpr std::string_view extension = ".xlsx";
+  if (ruta.size() < extension.size()) return false;
+  const auto final = ruta.substr(ruta.size() - extension.size());
+  return std::equal(final.begin(), final.end(), extension.begin(),
+                    [](char a, char b) { return minuscula_ascii(a) == b; });
+}
 
 std::string uri_de_archivo(const std::filesystem::path& ruta) {
   std::string uri = "file://";

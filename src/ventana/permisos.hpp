@@ -21,7 +21,8 @@ bool es_pagina_propia(std::string_view url);
 // "mailto:" and "tel:" links only, the scheme written in lower case.
 bool enlace_permitido(std::string_view enlace);
 
-// Whether a file may be opened with the default application: only paths ending in ".xlsx".
+// Whether a file may be opened with the default application: only paths ending in ".xlsx",
+// the extension in any letter case.
 bool archivo_permitido(std::string_view ruta);
 
 // The `file://` URI of an absolute path, every byte but the unreserved ones and "/"

@@ -34,8 +34,13 @@ TEST(Permisos, SoloLosArchivosDeExcel) {
   EXPECT_TRUE(archivo_permitido("/home/ana/Datos de Colegio 2026.xlsx"));
   EXPECT_TRUE(archivo_permitido("C:\\Horarios\\plantilla.xlsx"));
   EXPECT_FALSE(archivo_permitido("/home/ana/Horario.orvi"));
+  // The save dialog keeps the letter case that the user typed, and so does any other program.
+  EXPECT_TRUE(archivo_permitido("/home/ana/DATOS.XLSX"));
+  EXPECT_TRUE(archivo_permitido("/home/ana/Datos.Xlsx"));
   EXPECT_FALSE(archivo_permitido("/home/ana/plantilla.xlsx.exe"));
-  EXPECT_FALSE(archivo_permitido("/home/ana/plantilla.XLSX"));
+  EXPECT_FALSE(archivo_permitido("/home/ana/plantilla.XLSX.exe"));
+  EXPECT_FALSE(archivo_permitido("/home/ana/plantillaXLSX"));
+  EXPECT_FALSE(archivo_permitido("xlsx"));
   EXPECT_FALSE(archivo_permitido("/usr/bin/xterm"));
 }
 
@@ -65,6 +70,9 @@ TEST(Permisos, LasOrdenesLlevanCadaDestinoComoUnaUri) {
   const auto libro = orden_abrir("/tmp/Datos 2026.xlsx");
   ASSERT_TRUE(libro);
   EXPECT_EQ(*libro, (Orden{"gio", "open", "file:///tmp/Datos%202026.xlsx"}));
+  const auto gritado = orden_abrir("/tmp/DATOS.XLSX");
+  ASSERT_TRUE(gritado);
+  EXPECT_EQ(*gritado, (Orden{"gio", "open", "file:///tmp/DATOS.XLSX"}));
 
   const auto negado = orden_abrir("/tmp/Horario.orvi");
   ASSERT_FALSE(negado);

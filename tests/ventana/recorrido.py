@@ -772,9 +772,87 @@ def reabrir():
     orvi.cerrar()
 
 
+# The frame's top bar and the assistant's day plan, at the window's first and smallest sizes:
+# where things stand as WebKit lays them out, read from the accessibility tree without scrolling.
+
+NOMBRE_LARGO = 'Institución Educativa Técnica Agropecuaria San José'
+TAMANOS = ((1280, 820), (960, 600))
+
+
+def a_tamano(ancho, alto):
+    ejecutar('xdotool', 'windowsize', '--sync', orvi.ventana, str(ancho), str(alto))
+    esperar(f'la ventana a {ancho}×{alto}', lambda: orvi.geometria()[2:] == (ancho, alto))
+    time.sleep(0.5)
+
+
+def caja_de(rol, nombre):
+    """Where the element stands on the screen now, as (left, top, right, bottom)."""
+    nodo = orvi.esperar(rol, nombre, exacto=True)
+    caja = nodo.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return caja.x, caja.y, caja.x + caja.width, caja.y + caja.height
+
+
+def en_la_ventana(caja):
+    x, y, ancho, alto = orvi.geometria()
+    return x <= caja[0] and caja[2] <= x + ancho and y <= caja[1] and caja[3] <= y + alto
+
+
+def captura_de_la_ventana(nombre):
+    time.sleep(0.5)
+    subprocess.run(['import', '-window', orvi.ventana, str(SALIDA / f'{nombre}.png')], check=False)
+
+
+def nombre_largo_en_la_barra():
+    global orvi
+    largo = colegio('pequeno.orvi', 'Horario largo.orvi')
+    proyecto = leer_proyecto(largo)
+    proyecto['institucion']['nombre'] = NOMBRE_LARGO
+    largo.write_text(json.dumps(proyecto, ensure_ascii=False, indent=2), encoding='utf-8')
+    orvi = Orvi(str(largo))
+    boton = orvi.esperar('combo box', NOMBRE_LARGO).name
+    # A change, so that "Deshacer" stands right of the school's button.
+    orvi.pulsar('push button', 'Ajustes del colegio', exacto=True)
+    orvi.pulsar('push button', 'Guardar cambios', exacto=True)
+    orvi.esperar('push button', 'Deshacer', exacto=True)
+    for ancho, alto in TAMANOS:
+        a_tamano(ancho, alto)
+        captura_de_la_ventana(f'12-nombre-largo-{ancho}x{alto}')
+        de_colegio, deshacer = caja_de('combo box', boton), caja_de('push button', 'Deshacer')
+        comprobar(de_colegio[2] <= deshacer[0],
+                  f'a {ancho}×{alto} el botón del colegio llega a x={de_colegio[2]}, '
+                  f'y «Deshacer» empieza en x={deshacer[0]}')
+
+
+def jornada_del_asistente():
+    orvi.pulsar('combo box', NOMBRE_LARGO)
+    orvi.pulsar('menu item', 'Crear un horario nuevo')
+    orvi.escribir(orvi.esperar('entry', 'Nombre del colegio'), 'Colegio Río Claro')
+    orvi.pulsar('push button', 'Siguiente', exacto=True)
+    orvi.esperar('toggle button', 'Sábado')
+    orvi.pulsar('push button', 'Siguiente', exacto=True)
+    siguiente = orvi.esperar('push button', 'Siguiente', exacto=True)
+    esperar('la jornada calculada', lambda: orvi.habilitado(siguiente))
+    for ancho, alto in TAMANOS:
+        a_tamano(ancho, alto)
+        captura_de_la_ventana(f'12-jornada-{ancho}x{alto}')
+        donde = f'a {ancho}×{alto}'
+        vista = caja_de('heading', 'Así queda el día')
+        plan = caja_de('push button', '+ Agregar recreo')
+        if ancho > 1100:
+            # Two columns: the day beside its plan, and the way on, all in view.
+            comprobar(vista[0] >= plan[2], f'{donde} el día está bajo el plan: {vista}')
+            for rol, nombre in (('heading', 'Así queda el día'), ('push button', 'Siguiente')):
+                comprobar(en_la_ventana(caja_de(rol, nombre)),
+                          f'{donde} «{nombre}» queda fuera de la ventana')
+        else:
+            comprobar(vista[1] >= plan[3], f'{donde} el día no está bajo el plan: {vista}')
+    orvi.cerrar()
+
+
 PASOS = [sin_pantalla, ventana_y_archivo_inicial, dialogo_abrir, mostrar_en_carpeta, pregunta,
          abrir_con_aplicacion, dialogo_guardar, cierre, cierre_durante_generacion, asistente,
-         cargar_plantilla, generar, arrastrar_y_deshacer, exportar_pdf, reabrir]
+         cargar_plantilla, generar, arrastrar_y_deshacer, exportar_pdf, reabrir,
+         nombre_largo_en_la_barra, jornada_del_asistente]
 
 
 def main():

@@ -21,8 +21,8 @@
  * - `mostrarEnCarpeta` shows the file selected in the system's file manager (or opens its
  *   folder); it never opens the file itself.
  * - `abrirConAplicacion` opens a file or a link with the system's default application. The host
- *   refuses anything but http, https, mailto and tel links and files ending in ".xlsx"; a refusal
- *   rejects with the host's text.
+ *   refuses anything but http, https, mailto and tel links and files ending in ".xlsx" (in any
+ *   letter case); a refusal rejects with the host's text.
  * - `version` resolves with the program's version, such as "0.2.0".
  */
 export interface Puente {
