@@ -816,7 +816,8 @@ def aviso_sobre_dialogo():
     # Drawn in its own red, not dimmed under the dialog's backdrop.
     caja = orvi.a_la_vista(aviso)
     rojo = color_en(caja.x + 4, caja.y + caja.height // 2)
-    comprobar(all(abs(a - b) <= 6 for a, b in zip(rojo, (0xc6, 0x28, 0x28))), f'el aviso se ve {rojo}')
+    comprobar(all(abs(a - b) <= 6 for a, b in zip(rojo, (0xc6, 0x28, 0x28))),
+              f'el aviso se ve {rojo}')
     orvi.pulsar('push button', 'Cerrar', exacto=True, raiz=aviso)
     esperar('que «Cerrar» quite el aviso', lambda: not alertas_de_la_pagina(), 5.0)
     comprobar(orvi.buscar('heading', 'Nuevo docente', exacto=True), 'el diálogo se cerró')
@@ -827,10 +828,11 @@ def aviso_sobre_dialogo():
 
 def escape_en_grado():
     orvi.pulsar('push button', 'Grupos 12', exacto=True)
-    editar = [b for b in orvi.todos(orvi.app, 'push button') if b.name == 'Editar']
+    nuevo = orvi.esperar('push button', '+ Nuevo grupo', exacto=True)
     # A row in the middle of the list: the top bar, which stays, may hide the first one.
-    for boton, titulo in ((orvi.esperar('push button', '+ Nuevo grupo', exacto=True), 'Nuevo grupo'),
-                          (editar[len(editar) // 2], 'Editar grupo')):
+    editar = esperar('las filas de los grupos', lambda: [
+        b for b in orvi.todos(orvi.app, 'push button') if b.name == 'Editar'])
+    for boton, titulo in ((nuevo, 'Nuevo grupo'), (editar[len(editar) // 2], 'Editar grupo')):
         orvi.hacer_clic(boton)
         orvi.esperar('heading', titulo, exacto=True)
         # The dialog opens with the focus in «Grado», a field with suggestions.
