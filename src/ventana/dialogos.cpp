@@ -64,7 +64,9 @@ std::optional<std::filesystem::path> elegir_para_guardar(wxWindow* padre,
 bool preguntar(wxWindow* padre, const Pregunta& pregunta) {
   const long icono =
       pregunta.tipo == TipoPregunta::advertencia ? wxICON_WARNING : wxICON_INFORMATION;
-  wxMessageDialog dialogo(padre, texto(pregunta.mensaje), texto(pregunta.titulo), wxYES_NO | icono);
+  // The page asks before it destroys something: Enter alone must not confirm.
+  wxMessageDialog dialogo(padre, texto(pregunta.mensaje), texto(pregunta.titulo),
+                          wxYES_NO | wxNO_DEFAULT | icono);
   dialogo.SetYesNoLabels(texto(pregunta.si), texto(pregunta.no));
   return dialogo.ShowModal() == wxID_YES;
 }

@@ -21,7 +21,8 @@ std::optional<std::filesystem::path> elegir_para_abrir(wxWindow* padre,
 std::optional<std::filesystem::path> elegir_para_guardar(wxWindow* padre,
                                                          const OpcionesGuardar& opciones);
 
-// True only when the user pressed the confirming button.
+// True only when the user pressed the confirming button; the other one is the default, so that
+// Enter alone never confirms.
 bool preguntar(wxWindow* padre, const Pregunta& pregunta);
 
 }  // namespace orvi

@@ -849,10 +849,98 @@ def jornada_del_asistente():
     orvi.cerrar()
 
 
+# The form dialogs, on a school of their own: a refusal is seen and closed above the open dialog,
+# Escape closes a dialog from a field with suggestions, and a question that destroys answers
+# «No» to Enter.
+
+dialogos = colegio('pequeno.orvi', 'Horario 2027 diálogos.orvi')
+
+
+def una_clase_puesta():
+    """The school of the dialogs gets one class in its timetable, so that it can be emptied."""
+    proyecto = leer_proyecto(dialogos)
+    proyecto['horario'] = [{'id': '7d0c1f4e-5b1a-4c9e-9a43-2f6de0b1c001',
+                            'asignacion_id': proyecto['asignaciones'][0]['id'], 'dia': 'lunes',
+                            'hora': 0, 'aula_id': None, 'fijada': False}]
+    dialogos.write_text(json.dumps(proyecto, ensure_ascii=False, indent=2), encoding='utf-8')
+
+
+def color_en(x, y):
+    """The colour painted at a point of the screen, as (red, green, blue)."""
+    pixel = ejecutar('import', '-window', 'root', '-crop', f'1x1+{x}+{y}', '-depth', '8', 'txt:-')
+    return tuple(int(v) for v in re.search(r'\((\d+),(\d+),(\d+)', pixel).groups())
+
+
+def alertas_de_la_pagina():
+    """The page's notices announced as alerts: WebKitGTK gives them the role «notification»."""
+    return [n for n in orvi.todos(orvi.app, 'notification')
+            if n.get_attributes().get('computed-role') == 'alert']
+
+
+def aviso_sobre_dialogo():
+    global orvi
+    una_clase_puesta()
+    orvi = Orvi(str(dialogos))
+    orvi.esperar('combo box', 'Colegio de ejemplo (pequeno)')
+    orvi.pulsar('push button', 'Docentes 20', exacto=True)
+    orvi.pulsar('push button', '+ Nuevo docente', exacto=True)
+    orvi.esperar('heading', 'Nuevo docente', exacto=True)
+    orvi.pulsar('push button', 'Guardar', exacto=True)
+    texto = 'Falta escribir el nombre del docente.'
+    aviso = esperar('el aviso sobre el diálogo, como alerta', lambda: next(
+        (a for a in alertas_de_la_pagina() if texto in orvi._texto(a)), None), 5.0)
+    captura('12-aviso-sobre-dialogo')
+    # Drawn in its own red, not dimmed under the dialog's backdrop.
+    caja = orvi.a_la_vista(aviso)
+    rojo = color_en(caja.x + 4, caja.y + caja.height // 2)
+    comprobar(all(abs(a - b) <= 6 for a, b in zip(rojo, (0xc6, 0x28, 0x28))),
+              f'el aviso se ve {rojo}')
+    orvi.pulsar('push button', 'Cerrar', exacto=True, raiz=aviso)
+    esperar('que «Cerrar» quite el aviso', lambda: not alertas_de_la_pagina(), 5.0)
+    comprobar(orvi.buscar('heading', 'Nuevo docente', exacto=True), 'el diálogo se cerró')
+    orvi.pulsar('push button', 'Cancelar', exacto=True)
+    esperar('que se cierre «Nuevo docente»',
+            lambda: orvi.buscar('heading', 'Nuevo docente', exacto=True) is None, 5.0)
+
+
+def escape_en_grado():
+    orvi.pulsar('push button', 'Grupos 12', exacto=True)
+    nuevo = orvi.esperar('push button', '+ Nuevo grupo', exacto=True)
+    # A row in the middle of the list: the top bar, which stays, may hide the first one.
+    editar = esperar('las filas de los grupos', lambda: [
+        b for b in orvi.todos(orvi.app, 'push button') if b.name == 'Editar'])
+    for boton, titulo in ((nuevo, 'Nuevo grupo'), (editar[len(editar) // 2], 'Editar grupo')):
+        orvi.hacer_clic(boton)
+        orvi.esperar('heading', titulo, exacto=True)
+        # The dialog opens with the focus in «Grado», a field with suggestions.
+        grado = orvi.esperar('entry', 'Grado')
+        esperar('el foco en «Grado»', lambda: grado.getState().contains(pyatspi.STATE_FOCUSED))
+        ejecutar('xdotool', 'key', 'Escape')
+        esperar(f'que Escape cierre «{titulo}»',
+                lambda: orvi.buscar('heading', titulo, exacto=True) is None, 5.0)
+
+
+def preguntas_que_borran():
+    antes = dialogos.read_bytes()
+    for pantalla, boton, pregunta in (
+            ('Asignaciones 126', 'Borrar', '¿Seguro que quieres borrar'),
+            ('Horarios', 'Vaciar', '¿Quitar todas las clases del horario?')):
+        orvi.pulsar('push button', pantalla, exacto=True)
+        orvi.pulsar('push button', boton, exacto=True)
+        orvi.alerta(pregunta)
+        time.sleep(0.3)
+        ejecutar('xdotool', 'key', 'Return')
+        orvi.sin_alerta()
+        time.sleep(0.5)
+        comprobar(dialogos.read_bytes() == antes, f'Enter respondió «Sí» a «{pregunta}»')
+    orvi.cerrar()
+
+
 PASOS = [sin_pantalla, ventana_y_archivo_inicial, dialogo_abrir, mostrar_en_carpeta, pregunta,
          abrir_con_aplicacion, dialogo_guardar, cierre, cierre_durante_generacion, asistente,
          cargar_plantilla, generar, arrastrar_y_deshacer, exportar_pdf, reabrir,
-         nombre_largo_en_la_barra, jornada_del_asistente]
+         nombre_largo_en_la_barra, jornada_del_asistente, aviso_sobre_dialogo, escape_en_grado,
+         preguntas_que_borran]
 
 
 def main():

@@ -17,7 +17,8 @@
  *   with the filter's extension added when the user typed none, and confirmed by the user when
  *   it already exists.
  * - `preguntar` shows a message box with two buttons and resolves `true` only when the user
- *   pressed the confirming one (`si`); closing the box in any other way gives `false`.
+ *   pressed the confirming one (`si`); closing the box in any other way gives `false`. The
+ *   other one (`no`) is the default, so Enter alone never confirms.
  * - `mostrarEnCarpeta` shows the file selected in the system's file manager (or opens its
  *   folder); it never opens the file itself.
  * - `abrirConAplicacion` opens a file or a link with the system's default application. The host

@@ -16,10 +16,18 @@ function esCampoDeTexto(destino: EventTarget | null): boolean {
 
 /**
  * Ctrl+Z undoes; Ctrl+Y and Ctrl+Shift+Z redo (Command in place of Ctrl too). Inside a text
- * field the keys keep their text-editing meaning, and without an open project they do nothing.
+ * field the keys keep their text-editing meaning; without an open project, and while a dialog
+ * is open (its form is not saved yet, so the change behind it is not the user's last), they do
+ * nothing.
  */
-export function accionDeTecla(tecla: Tecla, hayProyecto: boolean): 'deshacer' | 'rehacer' | null {
-  if (!hayProyecto || esCampoDeTexto(tecla.target) || !(tecla.ctrlKey || tecla.metaKey)) return null;
+export function accionDeTecla(
+  tecla: Tecla,
+  hayProyecto: boolean,
+  hayDialogo = false,
+): 'deshacer' | 'rehacer' | null {
+  if (!hayProyecto || hayDialogo || esCampoDeTexto(tecla.target) || !(tecla.ctrlKey || tecla.metaKey)) {
+    return null;
+  }
   const letra = tecla.key.toLowerCase();
   if (letra === 'z') return tecla.shiftKey ? 'rehacer' : 'deshacer';
   if (letra === 'y') return 'rehacer';

@@ -116,6 +116,7 @@ describe('the frame', () => {
     expect(accionDeTecla(tecla('z', { ctrlKey: false, metaKey: true }), true)).toBe('deshacer');
     expect(accionDeTecla(tecla('z', { ctrlKey: false }), true)).toBeNull();
     expect(accionDeTecla(tecla('z'), false)).toBeNull();
+    expect(accionDeTecla(tecla('z'), true, true)).toBeNull();
   });
 });
 
