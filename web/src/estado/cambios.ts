@@ -152,10 +152,30 @@ async function volver(desde: Lista, hacia: Lista, aviso: string): Promise<void> 
   else if (!hecho) historial[desde] = [...historial[desde], entrada];
 }
 
+/** The undo or redo on its way, if any. */
+let enCamino: Promise<void> | null = null;
+
+/**
+ * Undo and redo go one at a time: each takes the state that the one before it left, so a key
+ * pressed twice before the first reply undoes two changes, and each state is listed once. One
+ * still waiting when the project is left is dropped.
+ */
+function porTurno(paso: () => Promise<void>): Promise<void> {
+  const visita = sesion.visita;
+  const antes = enCamino;
+  const este = antes ? antes.then(() => (sesion.visita === visita ? paso() : undefined)) : paso();
+  enCamino = este;
+  const soltar = () => {
+    if (enCamino === este) enCamino = null;
+  };
+  este.then(soltar, soltar);
+  return este;
+}
+
 export function deshacerCambio(): Promise<void> {
-  return volver('atras', 'adelante', 'Se deshizo');
+  return porTurno(() => volver('atras', 'adelante', 'Se deshizo'));
 }
 
 export function rehacerCambio(): Promise<void> {
-  return volver('adelante', 'atras', 'Se rehízo');
+  return porTurno(() => volver('adelante', 'atras', 'Se rehízo'));
 }

@@ -13,7 +13,13 @@ import {
   rehacerCambio,
 } from './cambios';
 import { estadoGeneracion, iniciarGeneracion } from './generacion.svelte';
-import { LIMITE_HISTORIAL, historial, queDeshacer, queRehacer } from './historial.svelte';
+import {
+  LIMITE_HISTORIAL,
+  historial,
+  queDeshacer,
+  queRehacer,
+  type EntradaHistorial,
+} from './historial.svelte';
 import { entrarAlProyecto, sesion } from './sesion.svelte';
 
 let anfitrion: AnfitrionDePrueba;
@@ -68,6 +74,44 @@ describe('the undo history', () => {
     await cambio('v3');
     expect(historial.adelante).toHaveLength(0);
     expect(queDeshacer()).toBe('poner v3');
+  });
+
+  it('undoes and redoes one at a time, however fast the keys come', async () => {
+    for (const nombre of ['v1', 'v2', 'v3']) await cambio(nombre);
+    // A slow back end: each restore answers only when the test lets it.
+    const enCamino: (() => void)[] = [];
+    anfitrion.responder('restaurar_proyecto', ({ proyecto }) => {
+      const respuesta = diferido<Proyecto>();
+      enCamino.push(() => respuesta.resolver((guardado = proyecto as Proyecto)));
+      return respuesta.promesa;
+    });
+    const restauraciones = () =>
+      anfitrion.llamadas.filter((llamada) => llamada.comando === 'restaurar_proyecto');
+    /** Answers each restore as it arrives, until both presses are done. */
+    async function responderTodo(pulsaciones: Promise<unknown>) {
+      let hecho = false;
+      void pulsaciones.then(() => (hecho = true));
+      while (!hecho) {
+        enCamino.shift()?.();
+        await new Promise((listo) => setTimeout(listo, 0));
+      }
+    }
+    const nombres = (lista: readonly EntradaHistorial[]) =>
+      lista.map((entrada) => entrada.proyecto.institucion.nombre);
+
+    const deshechos = Promise.all([deshacerCambio(), deshacerCambio()]);
+    // The second press waits for the first reply before it sends anything.
+    expect(restauraciones()).toHaveLength(1);
+    await responderTodo(deshechos);
+    expect(nombreActual()).toBe('v1');
+    expect(nombres(historial.atras)).toEqual(['v0']);
+    expect(nombres(historial.adelante)).toEqual(['v3', 'v2']);
+
+    await responderTodo(Promise.all([rehacerCambio(), rehacerCambio()]));
+    expect(nombreActual()).toBe('v3');
+    expect(nombres(historial.atras)).toEqual(['v0', 'v1', 'v2']);
+    expect(historial.adelante).toHaveLength(0);
+    expect(restauraciones()).toHaveLength(4);
   });
 
   it('keeps both lists when the back end refuses the restored project', async () => {
@@ -163,6 +207,22 @@ describe('replies that belong to another project', () => {
     expect(await pendiente).toBe(false);
     expect(nombreActual()).toBe('B');
     expect(historial.atras).toHaveLength(0);
+  });
+
+  it('drops an undo still waiting its turn when another project is entered', async () => {
+    await cambio('v1');
+    await cambio('v2');
+    const respuesta = diferido<Proyecto>();
+    anfitrion.responder('restaurar_proyecto', () => respuesta.promesa);
+    const primera = deshacerCambio();
+    const segunda = deshacerCambio();
+    entrarAlProyecto({ ruta: '/tmp/b.orvi', proyecto: nombrado('B') });
+    await cambio('B1');
+    respuesta.resolver(nombrado('v1'));
+    await Promise.all([primera, segunda]);
+    expect(anfitrion.llamadas.filter((llamada) => llamada.comando === 'restaurar_proyecto')).toHaveLength(1);
+    expect(nombreActual()).toBe('B1');
+    expect(historial.atras.map((entrada) => entrada.que)).toEqual(['poner B1']);
   });
 
   it('keeps a generation summary, reply and undo entry to the project it started on', async () => {
