@@ -31,12 +31,13 @@ void emitir_progreso(const Emitir& emitir, const Progreso& progreso) {
 }
 
 // The end of a generation: the generated classes, cleaned against the project open now,
-// replace its class list, and the project is saved. Nothing is merged into a project other than
-// the one the generation copied.
-Resultado<RespuestaGenerar> fusionar(Estado& estado, const std::filesystem::path& ruta,
+// replace its class list, and the project is saved. Nothing is merged once the project the
+// generation copied has been closed or opened again, even from the same file: the page has then
+// been given another project, which the merge would change behind its back.
+Resultado<RespuestaGenerar> fusionar(Estado& estado, std::uint64_t apertura,
                                      ResultadoGenerador resultado) {
   auto proyecto = modificar_si_abierto(
-      estado, ruta, "Abriste otro horario mientras se generaba. El resultado se descartó.",
+      estado, apertura, "Abriste otro horario mientras se generaba. El resultado se descartó.",
       [&](Proyecto& copia) -> Resultado<> {
         reemplazar_clases(copia, std::move(resultado.clases));
         return {};
@@ -50,28 +51,28 @@ Resultado<RespuestaGenerar> fusionar(Estado& estado, const std::filesystem::path
 Resultado<> iniciar(Estado& estado, Tareas& tareas, const Emitir& emitir,
                     const Terminar<RespuestaGenerar>& terminar, std::uint32_t segundos,
                     Generador generador) {
-  auto abierto = proyecto_abierto(estado);
-  if (!abierto) return fallo(std::move(abierto.error()));
+  auto copia = copia_abierta(estado);
+  if (!copia) return fallo(std::move(copia.error()));
   estado.cancelar->store(false);
   const std::uint64_t semilla = semilla_del_reloj();
 
   // The task owns what it uses, a shared hold on the stop flag included; only the shared state
   // is borrowed, and it outlives every task.
   auto tarea = [&estado, emitir, terminar, cancelar = estado.cancelar, segundos, semilla,
-                generador = std::move(generador), abierto = std::move(*abierto)]() mutable {
+                generador = std::move(generador), copia = std::move(*copia)]() mutable {
     Resultado<ResultadoGenerador> resultado =
         fallo("El generador se detuvo por un error inesperado.");
     try {
       const Informar informar = [&emitir](const Progreso& p) { emitir_progreso(emitir, p); };
-      resultado = generador(abierto.proyecto, segundos, *cancelar, informar, semilla);
+      resultado = generador(copia.abierto.proyecto, segundos, *cancelar, informar, semilla);
     } catch (const std::exception&) {
     }
-    abierto.proyecto = {};
+    copia.abierto.proyecto = {};
     estado.generando.store(false);  // before the merge: a new generation may start meanwhile
     Resultado<RespuestaGenerar> respuesta = fallo("Error interno. Cierra y vuelve a abrir Orvi.");
     try {
       if (resultado) {
-        respuesta = fusionar(estado, abierto.ruta, std::move(*resultado));
+        respuesta = fusionar(estado, copia.apertura, std::move(*resultado));
       } else {
         respuesta = fallo(std::move(resultado.error()));
       }

@@ -1,19 +1,22 @@
 #include "proyecto/estado.hpp"
 
+#include <utility>
+
 #include "proyecto/archivo.hpp"
-#include "proyecto/recientes.hpp"
 
 namespace orvi {
 namespace {
 
-// `ruta`: the file the change was meant for, or null for the project open now, whichever it is.
-Resultado<Proyecto> modificar_en(Estado& estado, const std::filesystem::path* ruta,
+// `apertura`: the opening the change was meant for, or null for the one open now, whichever it
+// is.
+Resultado<Proyecto> modificar_en(Estado& estado, const std::uint64_t* apertura,
                                  std::string_view otro_abierto, const Cambio& cambio) {
   auto abierto = estado.actual.bloquear();
   if (abierto.envenenado()) return fallo("Error interno. Cierra y vuelve a abrir Orvi.");
   if (!abierto->has_value()) return fallo("No hay ningún horario abierto.");
-  if (ruta != nullptr && !misma_ruta((*abierto)->ruta, *ruta))
+  if (apertura != nullptr && *apertura != estado.apertura.load()) {
     return fallo(std::string(otro_abierto));
+  }
   Proyecto copia = (*abierto)->proyecto;
   if (auto cambiado = cambio(copia); !cambiado) return fallo(std::move(cambiado.error()));
   if (auto guardado = guardar_proyecto((*abierto)->ruta, copia); !guardado) {
@@ -29,16 +32,31 @@ Resultado<Proyecto> modificar(Estado& estado, const Cambio& cambio) {
   return modificar_en(estado, nullptr, {}, cambio);
 }
 
-Resultado<Proyecto> modificar_si_abierto(Estado& estado, const std::filesystem::path& ruta,
+Resultado<Proyecto> modificar_si_abierto(Estado& estado, std::uint64_t apertura,
                                          std::string_view otro_abierto, const Cambio& cambio) {
-  return modificar_en(estado, &ruta, otro_abierto, cambio);
+  return modificar_en(estado, &apertura, otro_abierto, cambio);
 }
 
-Resultado<ProyectoAbierto> proyecto_abierto(Estado& estado) {
+Resultado<CopiaAbierta> copia_abierta(Estado& estado) {
   auto abierto = estado.actual.bloquear();
   if (abierto.envenenado()) return fallo("Error interno.");
   if (!abierto->has_value()) return fallo("No hay ningún horario abierto.");
-  return **abierto;
+  return CopiaAbierta{**abierto, estado.apertura.load()};
+}
+
+Resultado<ProyectoAbierto> proyecto_abierto(Estado& estado) {
+  auto copia = copia_abierta(estado);
+  if (!copia) return fallo(std::move(copia.error()));
+  return std::move(copia->abierto);
+}
+
+Resultado<std::optional<ProyectoAbierto>> cambiar_apertura(Estado& estado,
+                                                           std::optional<ProyectoAbierto> nuevo) {
+  auto actual = estado.actual.bloquear();
+  if (actual.envenenado()) return fallo("Error interno.");
+  actual->swap(nuevo);
+  estado.apertura.fetch_add(1);
+  return nuevo;
 }
 
 }  // namespace orvi

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -24,6 +25,16 @@ struct Estado {
   Cerrojo<std::optional<std::filesystem::path>> ruta_inicial;
   // Admits one generation at a time.
   std::atomic<bool> generando{false};
+  // Counts the openings: every project made the open one, and every close, adds one; the
+  // edits of the open project, an undo among them, do not. Changed only under the lock of
+  // `actual`, so that whoever holds it reads the opening of the project it sees.
+  std::atomic<std::uint64_t> apertura{0};
+};
+
+// A copy of the open project with the opening it belongs to.
+struct CopiaAbierta {
+  ProyectoAbierto abierto;
+  std::uint64_t apertura;
 };
 
 // A change to the open project, made on a copy; it must not lock `actual` itself.
@@ -35,13 +46,21 @@ using Cambio = std::function<Resultado<>(Proyecto&)>;
 // project and its file as they were.
 Resultado<Proyecto> modificar(Estado& estado, const Cambio& cambio);
 
-// The same step for a change that was prepared away from the lock for the project open at
-// `ruta`: when another project has been opened since, it fails with `otro_abierto` and
-// changes nothing.
-Resultado<Proyecto> modificar_si_abierto(Estado& estado, const std::filesystem::path& ruta,
+// The same step for a change that was prepared away from the lock from the opening
+// `apertura`: when the project has been closed or opened since, even from the same file, it
+// fails with `otro_abierto` and changes nothing, since the page has left that opening behind.
+Resultado<Proyecto> modificar_si_abierto(Estado& estado, std::uint64_t apertura,
                                          std::string_view otro_abierto, const Cambio& cambio);
 
 // A copy of the open project and its path, for the commands that only read it.
 Resultado<ProyectoAbierto> proyecto_abierto(Estado& estado);
+
+// The same copy with its opening, for a change prepared away from the lock.
+Resultado<CopiaAbierta> copia_abierta(Estado& estado);
+
+// Makes `nuevo` the open project (nothing, to close it) as a new opening; gives the project it
+// replaces, to be dropped after the lock is released. Fails only on a poisoned lock.
+Resultado<std::optional<ProyectoAbierto>> cambiar_apertura(Estado& estado,
+                                                           std::optional<ProyectoAbierto> nuevo);
 
 }  // namespace orvi

@@ -16,11 +16,8 @@ Resultado<ProyectoAbierto> establecer_abierto(Estado& estado, std::filesystem::p
   anotar_reciente(ruta);
   // The copy is made before the lock is taken, and the project it replaces is dropped after
   // the lock is released, so that the lock is held only for the exchange.
-  std::optional<ProyectoAbierto> nuevo = ProyectoAbierto{ruta, proyecto};
-  {
-    auto actual = estado.actual.bloquear();
-    if (actual.envenenado()) return fallo("Error interno.");
-    actual->swap(nuevo);
+  if (auto cambiado = cambiar_apertura(estado, ProyectoAbierto{ruta, proyecto}); !cambiado) {
+    return fallo(std::move(cambiado.error()));
   }
   return ProyectoAbierto{std::move(ruta), std::move(proyecto)};
 }
@@ -98,11 +95,7 @@ Resultado<Proyecto> restaurar_proyecto(Estado& estado, Proyecto proyecto) {
 }
 
 Resultado<> cerrar_proyecto(Estado& estado) {
-  std::optional<ProyectoAbierto> cerrado;
-  {
-    auto actual = estado.actual.bloquear();
-    if (!actual.envenenado()) actual->swap(cerrado);
-  }
+  (void)cambiar_apertura(estado, std::nullopt);
   return {};
 }
 

@@ -55,6 +55,58 @@ TEST(Generar, ElAnfitrionSigueAtendiendoYUnaParadaSeResponde) {
   EXPECT_EQ(host.terminar(), 0);
 }
 
+// A result belongs to the opening it was generated from. Opening the project again, the same
+// file included, discards it, so the file keeps what the page shows; an undo sent meanwhile is
+// an edit of that opening, and the result still replaces its class list.
+TEST(Generar, ElResultadoEsSoloDeLaAperturaDeLaQueSalio) {
+  struct Caso {
+    const char* que;
+    bool descartado;
+  };
+  for (const Caso& caso : {Caso{"closed and opened again", true}, Caso{"created over it", true},
+                           Caso{"opened again while open", true}, Caso{"undone", false}}) {
+    prueba::CarpetaTemporal carpeta;
+    SinVentana host({}, carpeta / "datos");
+    const auto ruta = abrir_copia(host, carpeta);
+    const json abierto = json::parse(prueba::leer_archivo(ruta));
+
+    const int generacion = host.pedir("generar_horario", {{"segundos", 600}});
+    ASSERT_TRUE(host.esperar_eventos(1)) << caso.que;
+    const std::string que = caso.que;
+    if (que == "closed and opened again") {
+      prueba::respuesta(host.llamar("cerrar_proyecto", json::object()));
+      prueba::respuesta(host.llamar("abrir_proyecto", {{"ruta", ruta.string()}}));
+    } else if (que == "created over it") {
+      prueba::respuesta(
+          host.llamar("crear_proyecto", {{"ruta", ruta.string()},
+                                         {"institucion", abierto["institucion"]},
+                                         {"anio_lectivo", abierto["anio_lectivo"]},
+                                         {"configuracion", abierto["configuracion"]}}));
+    } else if (que == "opened again while open") {
+      prueba::respuesta(host.llamar("abrir_proyecto", {{"ruta", ruta.string()}}));
+    } else {
+      prueba::respuesta(host.llamar("restaurar_proyecto", {{"proyecto", abierto}}));
+    }
+    const std::string antes = prueba::leer_archivo(ruta);
+    prueba::respuesta(host.llamar("detener_generacion", json::object()));
+
+    const json final = host.esperar(generacion);
+    if (caso.descartado) {
+      EXPECT_EQ(final, (json{{"id", generacion},
+                             {"error",
+                              "Abriste otro horario mientras se generaba. "
+                              "El resultado se descartó."}}))
+          << que;
+      EXPECT_EQ(prueba::leer_archivo(ruta), antes) << que;
+    } else {
+      ASSERT_TRUE(final.contains("respuesta")) << que << final.dump();
+      EXPECT_FALSE(final["respuesta"]["proyecto"]["horario"].empty()) << que;
+      EXPECT_EQ(json::parse(prueba::leer_archivo(ruta)), final["respuesta"]["proyecto"]) << que;
+    }
+    EXPECT_EQ(host.terminar(), 0) << que;
+  }
+}
+
 // The end of the input is the end of the program: a running generation is abandoned and the
 // file keeps what was last saved.
 TEST(Generar, AlTerminarLaEntradaSeAbandonaSinGuardar) {
