@@ -20,7 +20,8 @@ type Respuesta<T> = { ok: true; valor: T } | { ok: false };
 /**
  * Awaits a command. A failure shows the back end's text as an error notice. A reply that arrives
  * after another project was entered (or this one closed) belongs to the project of the request
- * and is dropped, so it can never overwrite or enter the history of the project now open.
+ * and is dropped, so it can never overwrite or enter the history of the project now open; so is
+ * its failure, which would speak of a project no longer shown.
  */
 export async function esperarRespuesta<T>(accion: Accion<T>): Promise<Respuesta<T>> {
   const visita = sesion.visita;
@@ -28,7 +29,7 @@ export async function esperarRespuesta<T>(accion: Accion<T>): Promise<Respuesta<
     const valor = await accion();
     return sesion.visita === visita ? { ok: true, valor } : { ok: false };
   } catch (fallo) {
-    mostrarAviso(textoDeFallo(fallo), 'error');
+    if (sesion.visita === visita) mostrarAviso(textoDeFallo(fallo), 'error');
     return { ok: false };
   }
 }
