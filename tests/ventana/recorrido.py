@@ -10,7 +10,7 @@ under the same user cannot take it away).
 It starts Xvfb and openbox, runs the program exactly as it ships (it has no test hook), reads
 what the window shows through the accessibility tree (AT-SPI), and acts with xdotool: clicks at
 the places where the tree says things are, and keys. A stand-in for the desktop's file manager
-answers on the session bus. A screenshot of each step goes to OUT, for a person to look at.
+answers on the session bus, and a window of its own offers a file to drag in. A screenshot of each step goes to OUT, for a person to look at.
 It ends with the line "N passed, M failed".
 """
 
@@ -610,7 +610,7 @@ def colegio_generado(origen, nombre):
     return destino
 
 
-def centro(nodo):
+def centro_en_pantalla(nodo):
     caja = orvi.a_la_vista(nodo)
     return caja.x + caja.width // 2, caja.y + caja.height // 2
 
@@ -643,8 +643,8 @@ def editor_por_poner_quieto():
     antes = horario_de(leer_proyecto(ruta))
     # Nothing is selected: taking the class shows its card above «Por poner», which must not
     # move the card away from where the pointer is going.
-    destino = centro(orvi.esperar('landmark', 'Clases por poner', exacto=True))
-    arrastrar_entre(centro(clases[(0, 0)][1]), destino)
+    destino = centro_en_pantalla(orvi.esperar('landmark', 'Clases por poner', exacto=True))
+    arrastrar_entre(centro_en_pantalla(clases[(0, 0)][1]), destino)
     captura('12-a-por-poner')
     esperar('la clase quitada en el archivo',
             lambda: len(horario_de(leer_proyecto(ruta))) == len(antes) - 1, 10.0)
@@ -658,12 +658,12 @@ def editor_archivo_ajeno():
     ajeno.write_bytes(b'')
     clases = esperar('las clases en la rejilla', lambda: len(clases_en_rejilla()) >= 25 and
                      clases_en_rejilla())
-    # A class is selected, as when a file is dropped: only a drag of the page may place it.
+    # With a class selected, a drop that the page took would move the class or take it out.
     orvi.hacer_clic(clases[(0, 0)][1])
     orvi.esperar('push button', 'Quitar', exacto=True)
     otra = next(lugar for lugar in sorted(clases) if lugar[0] > 0 and lugar[1] > 0)
-    celda, por_poner = centro(clases[otra][1]), centro(orvi.esperar('landmark', 'Clases por poner',
-                                                                     exacto=True))
+    celda = centro_en_pantalla(clases[otra][1])
+    por_poner = centro_en_pantalla(orvi.esperar('landmark', 'Clases por poner', exacto=True))
     antes = ruta.read_bytes()
     fuente = subprocess.Popen(['/usr/bin/python3', str(AQUI / 'fuente_archivo.py'), str(ajeno)],
                               stdout=subprocess.PIPE, text=True, env=entorno())
@@ -673,8 +673,8 @@ def editor_archivo_ajeno():
         ejecutar('wmctrl', '-r', titulo, '-e', '0,0,0,220,140')
         ejecutar('wmctrl', '-a', titulo)
         time.sleep(0.5)
-        ventana = next(l.split() for l in ejecutar('wmctrl', '-lG').splitlines()
-                       if l.endswith(titulo))
+        ventana = next(linea.split() for linea in ejecutar('wmctrl', '-lG').splitlines()
+                       if linea.endswith(titulo))
         x, y, ancho, alto = (int(v) for v in ventana[2:6])
         for hacia in (celda, por_poner):
             arrastrar_entre((x + ancho // 2, y + alto // 2), hacia)
