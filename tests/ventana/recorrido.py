@@ -645,7 +645,7 @@ def editor_por_poner_quieto():
     # move the card away from where the pointer is going.
     destino = centro_en_pantalla(orvi.esperar('landmark', 'Clases por poner', exacto=True))
     arrastrar_entre(centro_en_pantalla(clases[(0, 0)][1]), destino)
-    captura('12-a-por-poner')
+    captura('editor-a-por-poner')
     esperar('la clase quitada en el archivo',
             lambda: len(horario_de(leer_proyecto(ruta))) == len(antes) - 1, 10.0)
     orvi.pulsar('push button', 'Deshacer', exacto=True)
@@ -679,7 +679,7 @@ def editor_archivo_ajeno():
         for hacia in (celda, por_poner):
             arrastrar_entre((x + ancho // 2, y + alto // 2), hacia)
             time.sleep(1.5)
-            captura('12-archivo-ajeno')
+            captura('editor-archivo-ajeno')
             comprobar(ruta.read_bytes() == antes, f'soltar un archivo en {hacia} cambió el horario')
     finally:
         fuente.terminate()
