@@ -10,7 +10,7 @@ under the same user cannot take it away).
 It starts Xvfb and openbox, runs the program exactly as it ships (it has no test hook), reads
 what the window shows through the accessibility tree (AT-SPI), and acts with xdotool: clicks at
 the places where the tree says things are, and keys. A stand-in for the desktop's file manager
-answers on the session bus. A screenshot of each step goes to OUT, for a person to look at.
+answers on the session bus, and a window of its own offers a file to drag in. A screenshot of each step goes to OUT, for a person to look at.
 It ends with the line "N passed, M failed".
 """
 
@@ -583,6 +583,113 @@ def cierre_durante_generacion():
     comprobar(not Path(str(grande)[:-len('orvi')] + 'orvi.tmp').exists(), 'quedó un archivo a medias')
 
 
+# The timetable editor's drags: what the pointer aims at stays where it was when the drag
+# began, and a file dragged in from another program changes nothing.
+
+def colegio_generado(origen, nombre):
+    """A copy of an example school with the timetable that the windowless host generates."""
+    destino = colegio(origen, nombre)
+    hogar_aparte = carpeta / 'hogar-generado'
+    hogar_aparte.mkdir(exist_ok=True)
+    anfitrion = subprocess.Popen(
+        [str(ORVI.parent / 'orvi-sin-ventana')], env=dict(os.environ, HOME=str(hogar_aparte)),
+        stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+    for mensaje in ({'id': 1, 'comando': 'abrir_proyecto', 'argumentos': {'ruta': str(destino)}},
+                    {'id': 2, 'comando': 'generar_horario', 'argumentos': {'segundos': 3}}):
+        anfitrion.stdin.write(json.dumps(mensaje) + '\n')
+    anfitrion.stdin.flush()
+    # The host abandons a generation still running when its input ends: it ends after the reply.
+    respuesta = {}
+    for linea in anfitrion.stdout:
+        respuesta = json.loads(linea)
+        if respuesta.get('id') == 2:
+            break
+    anfitrion.stdin.close()
+    anfitrion.wait(30)
+    comprobar('respuesta' in respuesta, f'no se generó: {respuesta}')
+    return destino
+
+
+def centro_en_pantalla(nodo):
+    caja = orvi.a_la_vista(nodo)
+    return caja.x + caja.width // 2, caja.y + caja.height // 2
+
+
+def arrastrar_entre(desde, hasta):
+    """A drag by hand from one point of the screen to another, in steps."""
+    (x0, y0), (x1, y1) = desde, hasta
+    ejecutar('xdotool', 'mousemove', '--sync', str(x0), str(y0), 'mousedown', '1')
+    for paso in range(1, 21):
+        ejecutar('xdotool', 'mousemove', '--sync', str(x0 + (x1 - x0) * paso // 20),
+                 str(y0 + (y1 - y0) * paso // 20))
+        time.sleep(0.05)
+    # A while over the target, as a hand lingers: a drag from another program is answered by
+    # the web view's own process, a step behind the pointer.
+    for paso in range(6):
+        ejecutar('xdotool', 'mousemove', '--sync', str(x1 + paso % 2), str(y1 + paso % 2))
+        time.sleep(0.15)
+    ejecutar('xdotool', 'mouseup', '1')
+
+
+def editor_por_poner_quieto():
+    global orvi
+    ruta = colegio_generado('pequeno.orvi', 'Horario 2027 arrastres.orvi')
+    recorrido['arrastres'] = ruta
+    orvi = Orvi(str(ruta))
+    orvi.esperar('combo box', 'Colegio de ejemplo (pequeno)')
+    orvi.pulsar('push button', 'Horarios', exacto=True)
+    clases = esperar('las clases en la rejilla', lambda: len(clases_en_rejilla()) >= 25 and
+                     clases_en_rejilla())
+    antes = horario_de(leer_proyecto(ruta))
+    # Nothing is selected: taking the class shows its card above «Por poner», which must not
+    # move the card away from where the pointer is going.
+    destino = centro_en_pantalla(orvi.esperar('landmark', 'Clases por poner', exacto=True))
+    arrastrar_entre(centro_en_pantalla(clases[(0, 0)][1]), destino)
+    captura('editor-a-por-poner')
+    esperar('la clase quitada en el archivo',
+            lambda: len(horario_de(leer_proyecto(ruta))) == len(antes) - 1, 10.0)
+    orvi.pulsar('push button', 'Deshacer', exacto=True)
+    esperar('la clase de vuelta en el archivo', lambda: horario_de(leer_proyecto(ruta)) == antes)
+
+
+def editor_archivo_ajeno():
+    ruta = recorrido['arrastres']
+    ajeno = carpeta / 'Colegios ñandú 🎒' / 'notas.xlsx'
+    ajeno.write_bytes(b'')
+    clases = esperar('las clases en la rejilla', lambda: len(clases_en_rejilla()) >= 25 and
+                     clases_en_rejilla())
+    # With a class selected, a drop that the page took would move the class or take it out.
+    orvi.hacer_clic(clases[(0, 0)][1])
+    orvi.esperar('push button', 'Quitar', exacto=True)
+    otra = next(lugar for lugar in sorted(clases) if lugar[0] > 0 and lugar[1] > 0)
+    celda = centro_en_pantalla(clases[otra][1])
+    por_poner = centro_en_pantalla(orvi.esperar('landmark', 'Clases por poner', exacto=True))
+    antes = ruta.read_bytes()
+    fuente = subprocess.Popen(['/usr/bin/python3', str(AQUI / 'fuente_archivo.py'), str(ajeno)],
+                              stdout=subprocess.PIPE, text=True, env=entorno())
+    try:
+        comprobar(fuente.stdout.readline().strip() == 'listo', 'la ventana de archivos no se abrió')
+        titulo = 'Archivos para arrastrar'
+        ejecutar('wmctrl', '-r', titulo, '-e', '0,0,0,220,140')
+        ejecutar('wmctrl', '-a', titulo)
+        time.sleep(0.5)
+        ventana = next(linea.split() for linea in ejecutar('wmctrl', '-lG').splitlines()
+                       if linea.endswith(titulo))
+        x, y, ancho, alto = (int(v) for v in ventana[2:6])
+        for hacia in (celda, por_poner):
+            arrastrar_entre((x + ancho // 2, y + alto // 2), hacia)
+            time.sleep(1.5)
+            captura('editor-archivo-ajeno')
+            comprobar(ruta.read_bytes() == antes, f'soltar un archivo en {hacia} cambió el horario')
+    finally:
+        fuente.terminate()
+        fuente.wait()
+    # The page is still the program's own, with the class still selected.
+    orvi.esperar('combo box', 'Colegio de ejemplo (pequeno)')
+    orvi.esperar('push button', 'Quitar', exacto=True)
+    orvi.cerrar()
+
+
 # A whole school year's first day, in order: a school made in the assistant, its data from a
 # filled template, a generated timetable, a class dragged and the drag undone, the PDF, and the
 # same file found whole after the program starts again on it.
@@ -937,10 +1044,10 @@ def preguntas_que_borran():
 
 
 PASOS = [sin_pantalla, ventana_y_archivo_inicial, dialogo_abrir, mostrar_en_carpeta, pregunta,
-         abrir_con_aplicacion, dialogo_guardar, cierre, cierre_durante_generacion, asistente,
-         cargar_plantilla, generar, arrastrar_y_deshacer, exportar_pdf, reabrir,
-         nombre_largo_en_la_barra, jornada_del_asistente, aviso_sobre_dialogo, escape_en_grado,
-         preguntas_que_borran]
+         abrir_con_aplicacion, dialogo_guardar, cierre, cierre_durante_generacion,
+         editor_por_poner_quieto, editor_archivo_ajeno, asistente, cargar_plantilla, generar,
+         arrastrar_y_deshacer, exportar_pdf, reabrir, nombre_largo_en_la_barra,
+         jornada_del_asistente, aviso_sobre_dialogo, escape_en_grado, preguntas_que_borran]
 
 
 def main():

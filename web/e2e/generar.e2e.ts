@@ -1,5 +1,6 @@
-import { access } from 'node:fs/promises';
-import { expect, test } from './orvi';
+import { access, readFile } from 'node:fs/promises';
+import type { Proyecto } from '../src/api/tipos';
+import { expect, test, type Page } from './orvi';
 
 test('generates a timetable, shows the result, undoes it and prints the new one', async ({ orvi, page }) => {
   await orvi.iniciar(await orvi.colegio('pequeno.orvi'));
@@ -70,26 +71,102 @@ test('stops a generation and keeps the best timetable so far', async ({ orvi, pa
   await expect(lateral.getByRole('button', { name: 'Generar horario', exact: true })).toBeVisible();
 });
 
-test('a generation still running when another project is opened never reaches it', async ({ orvi, page }) => {
-  const otro = await orvi.colegio('mediano.orvi');
-  await orvi.iniciar(await orvi.colegio('grande.orvi'));
-  const lateral = page.getByRole('navigation', { name: 'Pasos' });
-  await lateral.getByRole('button', { name: 'Generar horario' }).click();
+/** Starts a generation of «grande.orvi», given two minutes, and waits for its first figures. */
+async function generarAFondo(page: Page): Promise<void> {
+  await page
+    .getByRole('navigation', { name: 'Pasos' })
+    .getByRole('button', { name: /Generar horario/ })
+    .click();
   await page.getByText('A fondo', { exact: true }).click();
   await page.getByRole('button', { name: 'Generar horario' }).last().click();
   await expect(page.getByText(/de 2478 clases puestas/)).toBeVisible({ timeout: 20_000 });
+}
 
-  orvi.alAbrir(otro);
+/** Every error notice the page shows from now on, for the end of the journey to read. */
+async function anotarErrores(page: Page): Promise<() => Promise<string[]>> {
+  await page.evaluate(() => {
+    const vistos: string[] = [];
+    (window as unknown as { errores: string[] }).errores = vistos;
+    new MutationObserver(() => {
+      for (const aviso of document.querySelectorAll('[role=alert]')) {
+        const texto = aviso.textContent?.trim();
+        if (texto && !vistos.includes(texto)) vistos.push(texto);
+      }
+    }).observe(document.body, { subtree: true, childList: true, characterData: true });
+  });
+  return () => page.evaluate(() => (window as unknown as { errores: string[] }).errores);
+}
+
+/** Stops the open project's own run and reads how many classes its result placed. */
+async function detenerYContar(page: Page, total: number): Promise<number> {
+  await expect(page.getByText(new RegExp(`de ${total} clases puestas`))).toBeVisible({ timeout: 20_000 });
+  await page.getByRole('button', { name: 'Detener y usar lo mejor hasta ahora' }).click();
+  const frase = page.getByText(new RegExp(`Se pusieron \\d+ de ${total} clases\\.`));
+  await expect(frase).toBeVisible({ timeout: 20_000 });
+  return Number(/Se pusieron (\d+)/.exec((await frase.textContent()) ?? '')?.[1]);
+}
+
+const clasesDelArchivo = async (ruta: string) =>
+  (JSON.parse(await readFile(ruta, 'utf8')) as Proyecto).horario.length;
+
+test('opening another project during a generation stops it, and the other starts clean', async ({
+  orvi,
+  page,
+}) => {
+  const grande = await orvi.colegio('grande.orvi');
+  const mediano = await orvi.colegio('mediano.orvi');
+  await orvi.iniciar(grande);
+  const errores = await anotarErrores(page);
+  await generarAFondo(page);
+
+  orvi.alAbrir(mediano);
   await page.getByRole('button', { name: /Colegio de ejemplo \(grande\)/ }).click();
   await page.getByRole('menuitem', { name: 'Abrir otro horario' }).click();
   await expect(page.getByText('Colegio: Colegio de ejemplo (mediano)')).toBeVisible();
+  // The stop follows the open, so the run can only end in the project left behind.
+  expect(orvi.enviados.indexOf('detener_generacion')).toBeGreaterThan(
+    orvi.enviados.indexOf('abrir_proyecto'),
+  );
 
-  await lateral.getByRole('button', { name: /Generar horario/ }).click();
-  await page.getByRole('button', { name: 'Detener y usar lo mejor hasta ahora' }).click();
-  await expect(page.getByRole('alert')).toContainText('El resultado se descartó.', { timeout: 20_000 });
-  // No summary, no timetable and no undo entry from the other school.
+  // None of the other school's run shows, and this school's own starts at once.
+  const lateral = page.getByRole('navigation', { name: 'Pasos' });
+  await expect(lateral.getByRole('button', { name: 'Generar horario', exact: true })).toBeVisible();
+  await lateral.getByRole('button', { name: 'Generar horario' }).click();
   await expect(page.getByRole('heading', { name: '¿Cuánto tiempo le damos?' })).toBeVisible();
+  await page.getByRole('button', { name: 'Generar horario' }).last().click();
+  const puestas = await detenerYContar(page, 885);
+  expect(await clasesDelArchivo(mediano)).toBe(puestas);
+  expect(await clasesDelArchivo(grande)).toBe(0);
+  expect(await errores()).toEqual([]);
+});
+
+test('closing a project during a generation and opening it again shows what its file holds', async ({
+  orvi,
+  page,
+}) => {
+  const grande = await orvi.colegio('grande.orvi');
+  await orvi.iniciar(grande);
+  const errores = await anotarErrores(page);
+  await generarAFondo(page);
+
+  await page.getByRole('button', { name: /Colegio de ejemplo \(grande\)/ }).click();
+  await page.getByRole('menuitem', { name: 'Cerrar este horario' }).click();
+  await page.getByRole('button', { name: /grande/ }).click();
+  await expect(page.getByText('Colegio: Colegio de ejemplo (grande)')).toBeVisible();
+
+  // A fresh start: no run, nothing to undo, and the file as the page shows it.
   await expect(page.getByRole('banner').getByRole('button', { name: 'Deshacer' })).toHaveCount(0);
-  await lateral.getByRole('button', { name: 'Exportar' }).click();
-  await expect(page.getByText('El horario todavía está vacío.', { exact: false })).toBeVisible();
+  await page
+    .getByRole('navigation', { name: 'Pasos' })
+    .getByRole('button', { name: 'Generar horario' })
+    .click();
+  await expect(page.getByRole('heading', { name: '¿Cuánto tiempo le damos?' })).toBeVisible();
+  await page.getByRole('button', { name: 'Generar horario' }).last().click();
+  const puestas = await detenerYContar(page, 2478);
+  expect(await clasesDelArchivo(grande)).toBe(puestas);
+  // Its undo goes back to the file as it was opened, which held no timetable.
+  await page.getByRole('button', { name: 'Volver al horario anterior' }).click();
+  await expect(page.getByText('Se deshizo: generar el horario')).toBeVisible();
+  expect(await clasesDelArchivo(grande)).toBe(0);
+  expect(await errores()).toEqual([]);
 });

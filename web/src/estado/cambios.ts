@@ -20,7 +20,8 @@ type Respuesta<T> = { ok: true; valor: T } | { ok: false };
 /**
  * Awaits a command. A failure shows the back end's text as an error notice. A reply that arrives
  * after another project was entered (or this one closed) belongs to the project of the request
- * and is dropped, so it can never overwrite or enter the history of the project now open.
+ * and is dropped, so it can never overwrite or enter the history of the project now open; so is
+ * its failure, which would speak of a project no longer shown.
  */
 export async function esperarRespuesta<T>(accion: Accion<T>): Promise<Respuesta<T>> {
   const visita = sesion.visita;
@@ -28,7 +29,7 @@ export async function esperarRespuesta<T>(accion: Accion<T>): Promise<Respuesta<
     const valor = await accion();
     return sesion.visita === visita ? { ok: true, valor } : { ok: false };
   } catch (fallo) {
-    mostrarAviso(textoDeFallo(fallo), 'error');
+    if (sesion.visita === visita) mostrarAviso(textoDeFallo(fallo), 'error');
     return { ok: false };
   }
 }
@@ -152,10 +153,30 @@ async function volver(desde: Lista, hacia: Lista, aviso: string): Promise<void> 
   else if (!hecho) historial[desde] = [...historial[desde], entrada];
 }
 
+/** The undo or redo on its way, if any. */
+let enCamino: Promise<void> | null = null;
+
+/**
+ * Undo and redo go one at a time: each takes the state that the one before it left, so a key
+ * pressed twice before the first reply undoes two changes, and each state is listed once. One
+ * still waiting when the project is left is dropped.
+ */
+function porTurno(paso: () => Promise<void>): Promise<void> {
+  const visita = sesion.visita;
+  const antes = enCamino;
+  const este = antes ? antes.then(() => (sesion.visita === visita ? paso() : undefined)) : paso();
+  enCamino = este;
+  const soltar = () => {
+    if (enCamino === este) enCamino = null;
+  };
+  este.then(soltar, soltar);
+  return este;
+}
+
 export function deshacerCambio(): Promise<void> {
-  return volver('atras', 'adelante', 'Se deshizo');
+  return porTurno(() => volver('atras', 'adelante', 'Se deshizo'));
 }
 
 export function rehacerCambio(): Promise<void> {
-  return volver('adelante', 'atras', 'Se rehízo');
+  return porTurno(() => volver('adelante', 'atras', 'Se rehízo'));
 }

@@ -3,10 +3,10 @@ import { puente } from '../api/puente';
 import type { Progreso, ResumenGeneracion } from '../api/tipos';
 import { esperarRespuesta } from './cambios';
 import { anotarCambio } from './historial.svelte';
-import { copiaDelProyecto, recibirProyecto, sesion } from './sesion.svelte';
+import { alDejarElProyecto, copiaDelProyecto, recibirProyecto, sesion } from './sesion.svelte';
 
 class EstadoGeneracion {
-  /** A `generar_horario` call is pending. */
+  /** A `generar_horario` call of the open project is pending. */
   activa = $state(false);
   deteniendo = $state(false);
   /** The last progress report received while `activa`. */
@@ -31,36 +31,78 @@ export const DURACIONES = [
   { segundos: 120, nombre: 'A fondo', detalle: '2 minutos' },
 ] as const;
 
+/** The `generar_horario` call on its way, and the visit of the project it was made for. */
+let enCamino: { visita: number; respuesta: Promise<unknown> } | null = null;
+
 /** Listens for the generator's progress for the life of the page. */
 export function escucharProgreso(): void {
   puente().escuchar('progreso-generador', (datos) => {
-    if (estadoGeneracion.activa) estadoGeneracion.progreso = datos as Progreso;
+    // Only the open project's own run is shown; a run it left behind may still be ending.
+    if (estadoGeneracion.activa && enCamino?.visita === sesion.visita) {
+      estadoGeneracion.progreso = datos as Progreso;
+    }
   });
+}
+
+/** The store as no generation has it: what a project shows once the one it ran for is left. */
+function olvidarGeneracion(): void {
+  estadoGeneracion.activa = false;
+  estadoGeneracion.deteniendo = false;
+  estadoGeneracion.progreso = null;
 }
 
 export async function iniciarGeneracion(segundos: number): Promise<void> {
   if (estadoGeneracion.activa) return;
   const antes = copiaDelProyecto();
+  const visita = sesion.visita;
   estadoGeneracion.activa = true;
   estadoGeneracion.deteniendo = false;
   estadoGeneracion.progreso = null;
   estadoGeneracion.resumen = null;
-  // The summary, the project and the undo entry all belong to the project the run started on:
-  // a reply that arrives after another project was entered is dropped whole.
-  const respuesta = await esperarRespuesta(() => api.generarHorario(segundos));
-  if (respuesta.ok) {
-    recibirProyecto(respuesta.valor.proyecto);
-    estadoGeneracion.resumen = respuesta.valor.resumen;
-    if (antes) anotarCambio(antes, 'generar el horario');
+  // Leaving the project stops its run, whose result the back end would throw away, so that the
+  // next project starts clean. The stop goes after the close or open, never before it: a run
+  // stopped first could still end, and be saved, in the project being left.
+  const dejar = alDejarElProyecto(() => {
+    olvidarGeneracion();
+    detener();
+  });
+  try {
+    // The back end runs one generation at a time; one left behind ends soon after its stop.
+    if (enCamino) {
+      await enCamino.respuesta;
+      if (sesion.visita !== visita) return;
+      if (estadoGeneracion.deteniendo) {
+        olvidarGeneracion();
+        return;
+      }
+    }
+    // The summary, the project and the undo entry all belong to the project the run started on:
+    // a reply that arrives after another project was entered is dropped whole.
+    const llamada = esperarRespuesta(() => api.generarHorario(segundos));
+    enCamino = { visita, respuesta: llamada };
+    const respuesta = await llamada;
+    if (enCamino?.respuesta === llamada) enCamino = null;
+    if (sesion.visita !== visita) return;
+    if (respuesta.ok) {
+      recibirProyecto(respuesta.valor.proyecto);
+      estadoGeneracion.resumen = respuesta.valor.resumen;
+      if (antes) anotarCambio(antes, 'generar el horario');
+    }
+    estadoGeneracion.activa = false;
+  } finally {
+    dejar();
   }
-  estadoGeneracion.activa = false;
+}
+
+function detener(): void {
+  api.detenerGeneracion().catch(() => {
+    // The pending generation's reply ends the wait either way.
+  });
 }
 
 export function pedirDetencion(): void {
   estadoGeneracion.deteniendo = true;
-  api.detenerGeneracion().catch(() => {
-    // The pending generation's reply ends the wait either way.
-  });
+  detener();
 }
 
 /** "Excelente", "Buena" or "Aceptable", by penalty per class; empty without a result. */

@@ -12,9 +12,15 @@ import {
   guardarConDeshacer,
   rehacerCambio,
 } from './cambios';
-import { estadoGeneracion, iniciarGeneracion } from './generacion.svelte';
-import { LIMITE_HISTORIAL, historial, queDeshacer, queRehacer } from './historial.svelte';
-import { entrarAlProyecto, sesion } from './sesion.svelte';
+import { escucharProgreso, estadoGeneracion, iniciarGeneracion } from './generacion.svelte';
+import {
+  LIMITE_HISTORIAL,
+  historial,
+  queDeshacer,
+  queRehacer,
+  type EntradaHistorial,
+} from './historial.svelte';
+import { entrarAlProyecto, salirDelProyecto, sesion } from './sesion.svelte';
 
 let anfitrion: AnfitrionDePrueba;
 /** The project the fake back end holds; every change command replies it, renamed. */
@@ -68,6 +74,44 @@ describe('the undo history', () => {
     await cambio('v3');
     expect(historial.adelante).toHaveLength(0);
     expect(queDeshacer()).toBe('poner v3');
+  });
+
+  it('undoes and redoes one at a time, however fast the keys come', async () => {
+    for (const nombre of ['v1', 'v2', 'v3']) await cambio(nombre);
+    // A slow back end: each restore answers only when the test lets it.
+    const enCamino: (() => void)[] = [];
+    anfitrion.responder('restaurar_proyecto', ({ proyecto }) => {
+      const respuesta = diferido<Proyecto>();
+      enCamino.push(() => respuesta.resolver((guardado = proyecto as Proyecto)));
+      return respuesta.promesa;
+    });
+    const restauraciones = () =>
+      anfitrion.llamadas.filter((llamada) => llamada.comando === 'restaurar_proyecto');
+    /** Answers each restore as it arrives, until both presses are done. */
+    async function responderTodo(pulsaciones: Promise<unknown>) {
+      let hecho = false;
+      void pulsaciones.then(() => (hecho = true));
+      while (!hecho) {
+        enCamino.shift()?.();
+        await new Promise((listo) => setTimeout(listo, 0));
+      }
+    }
+    const nombres = (lista: readonly EntradaHistorial[]) =>
+      lista.map((entrada) => entrada.proyecto.institucion.nombre);
+
+    const deshechos = Promise.all([deshacerCambio(), deshacerCambio()]);
+    // The second press waits for the first reply before it sends anything.
+    expect(restauraciones()).toHaveLength(1);
+    await responderTodo(deshechos);
+    expect(nombreActual()).toBe('v1');
+    expect(nombres(historial.atras)).toEqual(['v0']);
+    expect(nombres(historial.adelante)).toEqual(['v3', 'v2']);
+
+    await responderTodo(Promise.all([rehacerCambio(), rehacerCambio()]));
+    expect(nombreActual()).toBe('v3');
+    expect(nombres(historial.atras)).toEqual(['v0', 'v1', 'v2']);
+    expect(historial.adelante).toHaveLength(0);
+    expect(restauraciones()).toHaveLength(4);
   });
 
   it('keeps both lists when the back end refuses the restored project', async () => {
@@ -165,6 +209,22 @@ describe('replies that belong to another project', () => {
     expect(historial.atras).toHaveLength(0);
   });
 
+  it('drops an undo still waiting its turn when another project is entered', async () => {
+    await cambio('v1');
+    await cambio('v2');
+    const respuesta = diferido<Proyecto>();
+    anfitrion.responder('restaurar_proyecto', () => respuesta.promesa);
+    const primera = deshacerCambio();
+    const segunda = deshacerCambio();
+    entrarAlProyecto({ ruta: '/tmp/b.orvi', proyecto: nombrado('B') });
+    await cambio('B1');
+    respuesta.resolver(nombrado('v1'));
+    await Promise.all([primera, segunda]);
+    expect(anfitrion.llamadas.filter((llamada) => llamada.comando === 'restaurar_proyecto')).toHaveLength(1);
+    expect(nombreActual()).toBe('B1');
+    expect(historial.atras.map((entrada) => entrada.que)).toEqual(['poner B1']);
+  });
+
   it('keeps a generation summary, reply and undo entry to the project it started on', async () => {
     const respuesta = diferido<unknown>();
     anfitrion.responder('generar_horario', () => respuesta.promesa);
@@ -235,6 +295,81 @@ describe('replies that belong to another project', () => {
     expect(estadoGeneracion.progreso).toEqual(progreso);
     respuesta.rechazar(new Error('Error interno.'));
     await generando;
+  });
+});
+
+describe('leaving a project during its generation', () => {
+  const RESUMEN = {
+    colocadas: 1,
+    total: 1,
+    faltan: [],
+    avisos: [],
+    puntaje: 0,
+    huecos_docentes: 0,
+    cancelado: false,
+  };
+  const progreso = { fase: 'Colocando clases', porcentaje: 24, colocadas: 591, total: 2478 };
+  const enviados = () => anfitrion.llamadas.map((llamada) => llamada.comando);
+  const esperarUnPoco = () => new Promise((listo) => setTimeout(listo, 0));
+
+  /** Each `generar_horario` answers when the test settles the promise it was given. */
+  function generacionesPendientes() {
+    const respuestas: ReturnType<typeof diferido<unknown>>[] = [];
+    anfitrion.responder('generar_horario', () => {
+      const respuesta = diferido<unknown>();
+      respuestas.push(respuesta);
+      return respuesta.promesa;
+    });
+    anfitrion.responder('detener_generacion', () => null);
+    escucharProgreso();
+    return respuestas;
+  }
+
+  it('stops the run of a closed project and drops its late error', async () => {
+    const respuestas = generacionesPendientes();
+    const generando = iniciarGeneracion(120);
+    await esperarUnPoco();
+    anfitrion.emitir('progreso-generador', progreso);
+    const avisos = avisoActual.id;
+    salirDelProyecto();
+    // Stopped only once the project is left, so the run can only end where it is thrown away.
+    expect(enviados().slice(-2)).toEqual(['generar_horario', 'detener_generacion']);
+    expect(estadoGeneracion).toMatchObject({ activa: false, deteniendo: false, progreso: null });
+    respuestas[0]?.rechazar(new Error('No hay ningún horario abierto.'));
+    await generando;
+    expect(avisoActual.id).toBe(avisos);
+    expect(estadoGeneracion.activa).toBe(false);
+  });
+
+  it('shows the next project none of the run it left, and starts its own once that run has ended', async () => {
+    const respuestas = generacionesPendientes();
+    const deA = iniciarGeneracion(120);
+    await esperarUnPoco();
+    anfitrion.emitir('progreso-generador', progreso);
+    entrarAlProyecto({ ruta: '/tmp/b.orvi', proyecto: nombrado('B') });
+    expect(estadoGeneracion).toMatchObject({ activa: false, deteniendo: false, progreso: null });
+    expect(enviados().at(-1)).toBe('detener_generacion');
+
+    // The back end runs one generation at a time: B's waits for A's to end.
+    const deB = iniciarGeneracion(15);
+    expect(estadoGeneracion.activa).toBe(true);
+    anfitrion.emitir('progreso-generador', progreso);
+    expect(estadoGeneracion.progreso).toBeNull();
+    await esperarUnPoco();
+    expect(enviados().filter((comando) => comando === 'generar_horario')).toHaveLength(1);
+    const avisos = avisoActual.id;
+    respuestas[0]?.rechazar(
+      new Error('Abriste otro horario mientras se generaba. El resultado se descartó.'),
+    );
+    await deA;
+    await esperarUnPoco();
+    expect(enviados().filter((comando) => comando === 'generar_horario')).toHaveLength(2);
+    respuestas[1]?.resolver({ proyecto: nombrado('B generado'), resumen: RESUMEN });
+    await deB;
+    expect(avisoActual.id).toBe(avisos);
+    expect(nombreActual()).toBe('B generado');
+    expect(estadoGeneracion.resumen).toEqual(RESUMEN);
+    expect(historial.atras.map((entrada) => entrada.proyecto.institucion.nombre)).toEqual(['B']);
   });
 });
 

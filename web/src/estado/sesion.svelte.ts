@@ -34,10 +34,28 @@ export function recibirProyecto(proyecto: Proyecto): void {
   sesion.guardadoEn = new Date();
 }
 
+const alDejar = new Set<() => void>();
+
+/**
+ * Runs `accion` once when the project open now is left: closed, or replaced by another one
+ * entered (the same file opened again included). Gives the function that cancels it.
+ */
+export function alDejarElProyecto(accion: () => void): () => void {
+  alDejar.add(accion);
+  return () => alDejar.delete(accion);
+}
+
+function dejarElProyecto(): void {
+  sesion.visita += 1;
+  const acciones = [...alDejar];
+  alDejar.clear();
+  for (const accion of acciones) accion();
+}
+
 /** Takes the reply of a create, open or new-year command as the open project. */
 export function entrarAlProyecto(abierto: ProyectoAbierto): void {
   sesion.abierto = { ruta: abierto.ruta, proyecto: congelar(abierto.proyecto) };
-  sesion.visita += 1;
+  dejarElProyecto();
   historial.atras = [];
   historial.adelante = [];
   sesion.creando = false;
@@ -48,7 +66,7 @@ export function entrarAlProyecto(abierto: ProyectoAbierto): void {
 /** Forgets the open project; the history stays until the next project is entered. */
 export function salirDelProyecto(): void {
   sesion.abierto = null;
-  sesion.visita += 1;
+  dejarElProyecto();
 }
 
 /**

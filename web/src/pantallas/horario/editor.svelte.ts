@@ -20,6 +20,17 @@ import {
   type Vista,
 } from './horario';
 
+interface Arrastre {
+  /** The selection before the drag began. */
+  antes: Seleccion | null;
+  /** It was dropped on the grid or «Por poner», and the drop's command is on its way. */
+  soltado: boolean;
+}
+
+function claseDe(proyecto: Proyecto, seleccion: Seleccion | null): Clase | undefined {
+  return seleccion?.claseId ? proyecto.horario.find((clase) => clase.id === seleccion.claseId) : undefined;
+}
+
 /**
  * The timetable editor's own state, made afresh each time the screen is shown. The project is
  * read from `sesion` and never copied; every change is one command whose reply replaces it.
@@ -30,6 +41,12 @@ export class EditorHorario {
   jornadaElegida = $state<Id | null>(null);
   seleccion = $state<Seleccion | null>(null);
   celdaArrastre = $state<string | null>(null);
+  /**
+   * The drag that began in this screen, while it lasts, and until the command of its drop has
+   * answered. Only such a drag is taken by the grid and «Por poner»: one from outside the page
+   * (a file from the file manager) never began here.
+   */
+  arrastre = $state.raw<Arrastre | null>(null);
   problemas = $state.raw<Problema[]>([]);
 
   proyecto: Proyecto = $derived(proyectoActual());
@@ -58,11 +75,14 @@ export class EditorHorario {
   marcas = $derived(marcasDeProblemas(this.problemas));
   graves = $derived(this.problemas.filter((problema) => problema.grave).length);
   pistas = $derived(pistasDeSeleccion(this.proyecto, this.seleccion, this.jornada));
-  claseElegida = $derived(
-    this.seleccion?.claseId
-      ? this.proyecto.horario.find((clase) => clase.id === this.seleccion?.claseId)
-      : undefined,
-  );
+  claseElegida = $derived(claseDe(this.proyecto, this.seleccion));
+  /**
+   * The selection as the layout shows it. A drag selects what it carries, which would put the
+   * class's card above «Por poner» and move the card the pointer is heading for; during a drag
+   * the layout keeps the selection from before it, and takes the new one once the drop is done.
+   */
+  seleccionMostrada = $derived(this.arrastre ? this.arrastre.antes : this.seleccion);
+  claseMostrada = $derived(claseDe(this.proyecto, this.seleccionMostrada));
 
   constructor() {
     // The review follows the project: asked when the screen is shown and after every change.
@@ -115,6 +135,42 @@ export class EditorHorario {
       this.seleccion?.asignacionId === seleccion.asignacionId &&
       this.seleccion?.claseId === seleccion.claseId;
     this.seleccion = igual ? null : seleccion;
+  }
+
+  empezarArrastre(seleccion: Seleccion): void {
+    this.arrastre = { antes: this.seleccion, soltado: false };
+    this.seleccion = seleccion;
+  }
+
+  /** The drag has ended; a drop whose command is on its way keeps the layout until it answers. */
+  terminarArrastre(): void {
+    this.celdaArrastre = null;
+    if (!this.arrastre?.soltado) this.arrastre = null;
+  }
+
+  /** A drop on a cell places what this screen's drag carries, as a placing button does. */
+  soltarEnCelda(dia: Dia, hora: number): Promise<void> {
+    return this.#alSoltar(() => this.colocarEn(dia, hora));
+  }
+
+  /** A drop on «Por poner» takes the dragged class out of the timetable. */
+  soltarEnPorPoner(): Promise<void> {
+    const clase = this.claseElegida;
+    return this.#alSoltar(async () => {
+      if (clase) await this.quitar(clase.id);
+    });
+  }
+
+  async #alSoltar(cambio: () => Promise<void>): Promise<void> {
+    if (!this.arrastre) return;
+    const arrastre = { ...this.arrastre, soltado: true };
+    this.arrastre = arrastre;
+    this.celdaArrastre = null;
+    try {
+      await cambio();
+    } finally {
+      if (this.arrastre === arrastre) this.arrastre = null;
+    }
   }
 
   async colocarEn(dia: Dia, hora: number): Promise<void> {
