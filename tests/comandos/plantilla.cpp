@@ -5,6 +5,7 @@
 
 #include <fstream>
 
+#include "apoyo/externo.hpp"
 #include "apoyo/libro_de_prueba.hpp"
 #include "apoyo/temporal.hpp"
 #include "comandos/proceso.hpp"
@@ -72,6 +73,65 @@ TEST(ComandosPlantilla, EscribeLaPlantillaYLaCargaTrasUnaCopia) {
   EXPECT_EQ(leer_archivo(copia), tras_la_primera);
   EXPECT_NE(leer_archivo(proyecto).find("Sala de música"), std::string::npos);
   EXPECT_EQ(otra["proyecto"]["aulas"].size(), abierto["proyecto"]["aulas"].size() + 1);
+}
+
+// The strange-names school with its two jornadas renamed; with `una_jornada`, only the
+// principal one is left, every group in it.
+void con_jornadas(const std::filesystem::path& ruta, bool una_jornada) {
+  json proyecto = json::parse(leer_archivo(raros));
+  proyecto["configuracion"]["nombre_jornada"] = "Mañana, primaria";
+  proyecto["configuracion"]["otras_jornadas"][0]["nombre"] = "Tarde, \"secundaria\"";
+  if (una_jornada) {
+    proyecto["configuracion"]["otras_jornadas"] = json::array();
+    for (auto& grupo : proyecto["grupos"]) grupo["jornada_id"] = nullptr;
+  }
+  std::ofstream(ruta) << proyecto.dump(2);
+}
+
+json hojas_de(const std::filesystem::path& ruta) {
+  const auto salida =
+      prueba::ejecutar({prueba::python(), prueba::lector_de_libros().string(), ruta.string()});
+  EXPECT_EQ(salida.codigo, 0) << salida.texto;
+  json libro = json::parse(salida.texto);
+  json hojas;
+  for (const auto& hoja : libro["hojas"]) hojas[hoja["nombre"].get<std::string>()] = hoja;
+  return hojas;
+}
+
+TEST(ComandosPlantilla, UnaJornadaConComaSeOfreceEnteraYVuelveIgual) {
+  CarpetaTemporal carpeta;
+  SinVentana host({}, carpeta / "datos");
+  for (const bool una_jornada : {false, true}) {
+    SCOPED_TRACE(una_jornada ? "una jornada" : "dos jornadas");
+    const auto proyecto = carpeta / (una_jornada ? "una.orvi" : "dos.orvi");
+    con_jornadas(proyecto, una_jornada);
+    const json abierto = respuesta(host.llamar("abrir_proyecto", {{"ruta", proyecto.string()}}));
+    const auto plantilla = carpeta / (una_jornada ? "una.xlsx" : "dos.xlsx");
+    const json creada = host.llamar("crear_plantilla", {{"ruta", plantilla.string()}});
+    ASSERT_EQ(creada.value("respuesta", json("falta")), nullptr) << creada.dump();
+
+    const json hojas = hojas_de(plantilla);
+    const json& validaciones = hojas["Grupos"]["validaciones"];
+    if (una_jornada) {
+      ASSERT_EQ(validaciones.size(), 1u);
+      EXPECT_EQ(validaciones[0]["rango"], "E2:E1000");
+    } else {
+      // The list draws on cells of a sheet kept out of sight, where each name stays whole.
+      ASSERT_EQ(validaciones.size(), 2u);
+      EXPECT_EQ(validaciones[0]["rango"], "D2:D1000");
+      const std::string formula = validaciones[0]["formula"];
+      EXPECT_EQ(formula, "Jornadas!$A$1:$A$2");
+      const json& jornadas = hojas["Jornadas"];
+      EXPECT_EQ(jornadas["oculta"], true);
+      EXPECT_EQ(jornadas["celdas"]["A1"]["valor"], "Mañana, primaria");
+      EXPECT_EQ(jornadas["celdas"]["A2"]["valor"], "Tarde, \"secundaria\"");
+      EXPECT_EQ(hojas["Grupos"]["celdas"]["D2"]["valor"], "Tarde, \"secundaria\"");
+    }
+
+    const json cargado = respuesta(host.llamar("cargar_plantilla", {{"ruta", plantilla.string()}}));
+    EXPECT_EQ(cargado["resumen"]["avisos"], json::array());
+    EXPECT_EQ(cargado["proyecto"], abierto["proyecto"]);
+  }
 }
 
 }  // namespace
