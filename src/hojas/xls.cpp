@@ -15,7 +15,8 @@ namespace {
 constexpr std::uint16_t bof = 0x0809, eof = 0x000a, filepass = 0x002f, boundsheet = 0x0085,
                         sst = 0x00fc, continuacion = 0x003c, labelsst = 0x00fd, label = 0x0204,
                         rstring = 0x00d6, number = 0x0203, rk = 0x027e, mulrk = 0x00bd,
-                        boolerr = 0x0205, formula = 0x0006, string = 0x0207;
+                        boolerr = 0x0205, formula = 0x0006, string = 0x0207, shrfmla = 0x04bc,
+                        array = 0x0221, table = 0x0236;
 constexpr std::uint16_t biff8 = 0x0600;
 
 struct Registro {
@@ -278,8 +279,16 @@ Resultado<std::vector<Celda>> leer_hoja_xls(std::string_view flujo, std::uint32_
         } else if (byte(0) == 3) {
           puesta = poner(*fila, *columna, std::string());
         } else if (byte(0) == 0) {
-          // The text comes in the STRING record that follows.
+          // The text comes in the STRING record that follows, after the record of the shared
+          // formula, array formula or data table that the cell may belong to (and whatever of
+          // that record runs over into CONTINUE records).
           auto siguiente = registros.siguiente();
+          const auto de_la_formula = [](std::uint16_t tipo) {
+            return tipo == shrfmla || tipo == array || tipo == table || tipo == continuacion;
+          };
+          while (siguiente && *siguiente && de_la_formula((*siguiente)->tipo)) {
+            siguiente = registros.siguiente();
+          }
           if (!siguiente || !*siguiente || (*siguiente)->tipo != string) return cortada();
           std::vector<std::string_view> partes{(*siguiente)->datos};
           for (const auto parte : registros.continuaciones()) partes.push_back(parte);

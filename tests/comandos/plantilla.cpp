@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 
 #include "apoyo/externo.hpp"
 #include "apoyo/libro_de_prueba.hpp"
@@ -19,8 +20,9 @@ using prueba::leer_archivo;
 using prueba::respuesta;
 using prueba::SinVentana;
 
-const std::filesystem::path raros = std::filesystem::path(__FILE__).parent_path().parent_path() /
-                                    "plantilla" / "libros" / "nombres_raros.orvi";
+const std::filesystem::path libros =
+    std::filesystem::path(__FILE__).parent_path().parent_path() / "plantilla" / "libros";
+const std::filesystem::path raros = libros / "nombres_raros.orvi";
 
 TEST(ComandosPlantilla, SinHorarioAbiertoNoSeEscribeNada) {
   CarpetaTemporal carpeta;
@@ -132,6 +134,26 @@ TEST(ComandosPlantilla, UnaJornadaConComaSeOfreceEnteraYVuelveIgual) {
     EXPECT_EQ(cargado["resumen"]["avisos"], json::array());
     EXPECT_EQ(cargado["proyecto"], abierto["proyecto"]);
   }
+}
+
+// The template of the strange-names school with every text a formula copied down its column,
+// saved by LibreOffice (libros/hacer.sh): in xls, the column's formulas share one record of
+// their own, which stands between each formula and the text it gave.
+TEST(ComandosPlantilla, LasFormulasCopiadasDeUnXlsSeLeenComoEnUnXlsx) {
+  CarpetaTemporal carpeta;
+  SinVentana host({}, carpeta / "datos");
+  std::map<std::string, json> cargados;
+  for (const std::string formato : {"xls", "xlsx"}) {
+    const auto proyecto = carpeta / (formato + ".orvi");
+    std::filesystem::copy_file(raros, proyecto);
+    const json abierto = respuesta(host.llamar("abrir_proyecto", {{"ruta", proyecto.string()}}));
+    const auto libro = libros / ("formulas_libreoffice." + formato);
+    cargados[formato] = respuesta(host.llamar("cargar_plantilla", {{"ruta", libro.string()}}));
+    EXPECT_EQ(cargados[formato]["proyecto"], abierto["proyecto"]) << formato;
+    EXPECT_EQ(cargados[formato]["resumen"]["avisos"], json::array()) << formato;
+  }
+  EXPECT_EQ(cargados["xls"]["resumen"], cargados["xlsx"]["resumen"]);
+  EXPECT_EQ(cargados["xls"]["resumen"]["lineas"].size(), 5u);
 }
 
 }  // namespace
