@@ -11,21 +11,25 @@
 
 namespace orvi {
 
+namespace {
+
+std::size_t costo(const ValorCelda& valor) {
+  std::size_t bytes = sizeof(Celda);
+  if (const auto* texto = std::get_if<std::string>(&valor)) bytes += texto->size();
+  if (const auto* otro = std::get_if<OtroValor>(&valor)) bytes += otro->texto.size();
+  return bytes;
+}
+
+}  // namespace
+
 Resultado<> CeldasDeHoja::agregar(std::uint64_t fila, std::uint64_t columna, ValorCelda valor) {
   if (fila >= maximo_filas || columna >= maximo_columnas) {
     return fallo("la celda de la fila {} y la columna {} queda fuera de la hoja", fila + 1,
                  columna + 1);
   }
-  std::size_t costo = sizeof(Celda);
-  if (auto* texto = std::get_if<std::string>(&valor)) {
-    sanear_utf8(*texto);
-    costo += texto->size();
-  }
-  if (auto* otro = std::get_if<OtroValor>(&valor)) {
-    sanear_utf8(otro->texto);
-    costo += otro->texto.size();
-  }
-  if (!presupuesto_.gastar(costo)) return fallo("el libro tiene demasiadas celdas");
+  if (auto* texto = std::get_if<std::string>(&valor)) sanear_utf8(*texto);
+  if (auto* otro = std::get_if<OtroValor>(&valor)) sanear_utf8(otro->texto);
+  if (!presupuesto_.gastar(costo(valor))) return fallo("el libro tiene demasiadas celdas");
   celdas_.push_back(
       {static_cast<std::uint32_t>(fila), static_cast<std::uint32_t>(columna), std::move(valor)});
   return {};
@@ -46,6 +50,15 @@ std::vector<Celda> CeldasDeHoja::terminar() && {
   }
   celdas_.resize(escrito);
   return std::move(celdas_);
+}
+
+Resultado<std::vector<Celda>> copiar_celdas(const Resultado<std::vector<Celda>>& celdas,
+                                            Presupuesto& presupuesto) {
+  if (!celdas) return fallo(celdas.error());
+  std::size_t bytes = 0;
+  for (const Celda& celda : *celdas) bytes += costo(celda.valor);
+  if (!presupuesto.gastar(bytes)) return fallo("el libro tiene demasiadas celdas");
+  return *celdas;
 }
 
 void sanear_utf8(std::string& texto) {

@@ -30,6 +30,11 @@ class CeldasDeHoja {
   std::vector<Celda> celdas_;
 };
 
+// The cells of a sheet read before, for another sheet that the workbook lists on the same
+// part: a copy, charged to the budget as the reading was.
+Resultado<std::vector<Celda>> copiar_celdas(const Resultado<std::vector<Celda>>& celdas,
+                                            Presupuesto& presupuesto);
+
 // Replaces each ill-formed UTF-8 sequence by U+FFFD, in place: whatever a file holds, the
 // texts taken from it can be stored and written as JSON.
 void sanear_utf8(std::string& texto);

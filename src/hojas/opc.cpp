@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include "hojas/celdas.hpp"
 #include "hojas/xml.hpp"
 #include "plataforma/unicode.hpp"
 
@@ -88,13 +89,6 @@ const Relacion* relacion_de_tipo(const std::vector<Relacion>& relaciones, std::s
   return nullptr;
 }
 
-const Relacion* relacion_por_id(const std::vector<Relacion>& relaciones, std::string_view id) {
-  for (const auto& relacion : relaciones) {
-    if (relacion.id == id) return &relacion;
-  }
-  return nullptr;
-}
-
 Resultado<Paquete> abrir_paquete(std::string_view contenido, std::string_view libro_por_defecto) {
   auto zip = ArchivoZip::abrir(contenido);
   if (!zip) return fallo(std::move(zip.error()));
@@ -108,6 +102,31 @@ Resultado<Paquete> abrir_paquete(std::string_view contenido, std::string_view li
   auto relaciones = leer_relaciones(*zip, libro);
   if (!relaciones) return fallo(std::move(relaciones.error()));
   return Paquete{std::move(*zip), std::move(libro), std::move(*relaciones)};
+}
+
+HojasDelPaquete::HojasDelPaquete(const Paquete& paquete, Presupuesto& presupuesto, Lector leer)
+    : presupuesto_(presupuesto), leer_(std::move(leer)) {
+  for (const auto& relacion : paquete.relaciones_libro) relaciones_.emplace(relacion.id, &relacion);
+}
+
+Resultado<> HojasDelPaquete::agregar(std::string nombre, std::string_view id) {
+  if (libro_.hojas.size() == maximo_hojas) return fallo("el libro tiene demasiadas hojas");
+  const auto relacion = relaciones_.find(id);
+  if (relacion == relaciones_.end()) {
+    libro_.hojas.push_back({std::move(nombre), fallo("la hoja no tiene su parte")});
+    return {};
+  }
+  const std::string& parte = relacion->second->destino;
+  const auto [leida, nueva] = leidas_.try_emplace(clave_parte(parte), libro_.hojas.size());
+  libro_.hojas.push_back(
+      {std::move(nombre),
+       nueva ? leer_(parte) : copiar_celdas(libro_.hojas[leida->second].celdas, presupuesto_)});
+  return {};
+}
+
+Resultado<LibroLeido> HojasDelPaquete::terminar() && {
+  if (libro_.hojas.empty()) return fallo("el libro no tiene hojas");
+  return std::move(libro_);
 }
 
 const Relacion* tabla_de_cadenas(const Paquete& paquete) {

@@ -3,11 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <map>
 
 #include "apoyo/externo.hpp"
 #include "apoyo/libro_de_prueba.hpp"
+#include "apoyo/libros_hostiles.hpp"
 #include "apoyo/temporal.hpp"
 #include "comandos/proceso.hpp"
 
@@ -155,6 +160,65 @@ TEST(ComandosPlantilla, LasFormulasCopiadasDeUnXlsSeLeenComoEnUnXlsx) {
   EXPECT_EQ(cargados["xls"]["resumen"], cargados["xlsx"]["resumen"]);
   EXPECT_EQ(cargados["xls"]["resumen"]["lineas"].size(), 5u);
 }
+
+// Workbooks arranged so that each part is named by a thousand sheets, or so that their parts
+// inflate to gigabytes (apoyo/libros_hostiles.hpp): whatever the load answers, it answers
+// within two seconds and a quarter of a gigabyte, and the host goes on.
+constexpr std::size_t megas = std::size_t{1} << 20;
+
+struct LibroHostil {
+  const char* nombre;
+  std::string (*hacer)();
+};
+
+void PrintTo(const LibroHostil& libro, std::ostream* salida) { *salida << libro.nombre; }
+
+class CargaHostil : public ::testing::TestWithParam<LibroHostil> {};
+
+TEST_P(CargaHostil, SeAtiendeEnPocoTiempoYConPocaMemoria) {
+  CarpetaTemporal carpeta;
+  // The host starts before the file is made: until it runs its own program it shares this
+  // one's memory, which its peak would count.
+  SinVentana host({}, carpeta / "datos");
+  const auto libro = carpeta / GetParam().nombre;
+  std::ofstream(libro, std::ios::binary) << GetParam().hacer();
+  const auto proyecto = carpeta / "curso.orvi";
+  std::filesystem::copy_file(raros, proyecto);
+  const json abierto = respuesta(host.llamar("abrir_proyecto", {{"ruta", proyecto.string()}}));
+
+  const auto inicio = std::chrono::steady_clock::now();
+  const json cargado = host.llamar("cargar_plantilla", {{"ruta", libro.string()}});
+  const std::chrono::duration<double> tiempo = std::chrono::steady_clock::now() - inicio;
+  EXPECT_TRUE(cargado.contains("respuesta") || cargado.contains("error")) << cargado.dump();
+  EXPECT_EQ(respuesta(host.llamar("abrir_proyecto", {{"ruta", proyecto.string()}}))["ruta"],
+            proyecto.string());
+  EXPECT_EQ(host.terminar(), 0);
+
+  rusage uso{};
+  ::getrusage(RUSAGE_CHILDREN, &uso);
+  const double memoria = static_cast<double>(uso.ru_maxrss) / 1024;  // in MiB
+  std::printf("%s: %.2f s, %.0f MiB at most\n", GetParam().nombre, tiempo.count(), memoria);
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+  // The sanitizers slow every byte down and keep freed memory aside.
+  EXPECT_LT(tiempo.count(), 2.0);
+  EXPECT_LT(memoria, 256.0);
+#endif
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Libros, CargaHostil,
+    ::testing::Values(
+        LibroHostil{"una_parte.xlsx", [] { return prueba::xlsx_hostil(1000, 31 * megas, false); }},
+        LibroHostil{"partes_enormes.xlsx",
+                    [] { return prueba::xlsx_hostil(100, 31 * megas, true, 100); }},
+        LibroHostil{"una_parte.xlsb", [] { return prueba::xlsb_hostil(1000, 31 * megas); }},
+        LibroHostil{"un_lugar.xls", [] { return prueba::xls_hostil(2000, 6 * megas, false); }},
+        LibroHostil{"anidadas.xls", [] { return prueba::xls_hostil(2000, 6 * megas, true); }}),
+    [](const auto& caso) {
+      std::string nombre = caso.param.nombre;
+      for (char& c : nombre) c = c == '.' ? '_' : c;
+      return nombre;
+    });
 
 }  // namespace
 }  // namespace orvi
