@@ -52,12 +52,15 @@ std::vector<Celda> CeldasDeHoja::terminar() && {
   return std::move(celdas_);
 }
 
-Resultado<std::vector<Celda>> copiar_celdas(const Resultado<std::vector<Celda>>& celdas,
+Resultado<std::vector<Celda>> copiar_celdas(const LibroLeido& libro, HojaYaLeida& leida,
                                             Presupuesto& presupuesto) {
+  const auto& celdas = libro.hojas[leida.indice].celdas;
   if (!celdas) return fallo(celdas.error());
-  std::size_t bytes = 0;
-  for (const Celda& celda : *celdas) bytes += costo(celda.valor);
-  if (!presupuesto.gastar(bytes)) return fallo("el libro tiene demasiadas celdas");
+  if (!leida.costo) {
+    leida.costo = 0;
+    for (const Celda& celda : *celdas) *leida.costo += costo(celda.valor);
+  }
+  if (!presupuesto.gastar(*leida.costo)) return fallo("el libro tiene demasiadas celdas");
   return *celdas;
 }
 

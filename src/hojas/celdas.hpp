@@ -30,9 +30,14 @@ class CeldasDeHoja {
   std::vector<Celda> celdas_;
 };
 
-// The cells of a sheet read before, for another sheet that the workbook lists on the same
-// part: a copy, charged to the budget as the reading was.
-Resultado<std::vector<Celda>> copiar_celdas(const Resultado<std::vector<Celda>>& celdas,
+// A sheet already read, for the other sheets of its workbook that name the same part or place:
+// each gets a copy of its cells, charged to the budget as the reading was. The charge is
+// reckoned once, so that a copy that the budget refuses costs nothing, however many ask.
+struct HojaYaLeida {
+  std::size_t indice = 0;            // of the sheet in its LibroLeido
+  std::optional<std::size_t> costo;  // of its cells, once reckoned
+};
+Resultado<std::vector<Celda>> copiar_celdas(const LibroLeido& libro, HojaYaLeida& leida,
                                             Presupuesto& presupuesto);
 
 // Replaces each ill-formed UTF-8 sequence by U+FFFD, in place: whatever a file holds, the

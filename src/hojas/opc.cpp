@@ -2,7 +2,6 @@
 
 #include <pugixml.hpp>
 
-#include "hojas/celdas.hpp"
 #include "hojas/xml.hpp"
 #include "plataforma/unicode.hpp"
 
@@ -117,10 +116,11 @@ Resultado<> HojasDelPaquete::agregar(std::string nombre, std::string_view id) {
     return {};
   }
   const std::string& parte = relacion->second->destino;
-  const auto [leida, nueva] = leidas_.try_emplace(clave_parte(parte), libro_.hojas.size());
+  auto [leida, nueva] =
+      leidas_.try_emplace(clave_parte(parte), HojaYaLeida{libro_.hojas.size(), std::nullopt});
   libro_.hojas.push_back(
       {std::move(nombre),
-       nueva ? leer_(parte) : copiar_celdas(libro_.hojas[leida->second].celdas, presupuesto_)});
+       nueva ? leer_(parte) : copiar_celdas(libro_, leida->second, presupuesto_)});
   return {};
 }
 

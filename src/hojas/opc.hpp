@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "hojas/celdas.hpp"
 #include "hojas/lectura.hpp"
 #include "hojas/limites.hpp"
 #include "hojas/zip.hpp"
@@ -69,7 +70,7 @@ class HojasDelPaquete {
   Presupuesto& presupuesto_;
   Lector leer_;
   std::unordered_map<std::string_view, const Relacion*> relaciones_;  // by id, the first of each
-  std::unordered_map<std::string, std::size_t> leidas_;  // a part's name → its first sheet
+  std::unordered_map<std::string, HojaYaLeida> leidas_;               // by the part's name
   LibroLeido libro_;
 };
 

@@ -343,14 +343,15 @@ Resultado<LibroLeido> leer_xls(std::string_view contenido, Presupuesto& presupue
   if (!globales) return fallo(std::move(globales.error()));
   LibroLeido libro;
   // A list that names one place under many sheets gives each a copy of that place's cells.
-  std::unordered_map<std::uint32_t, std::size_t> leidas;  // a place → its first sheet
+  std::unordered_map<std::uint32_t, HojaYaLeida> leidas;  // by the place
   std::size_t por_recorrer = flujo->size();
   for (auto& hoja : globales->hojas) {
-    const auto [leida, nueva] = leidas.try_emplace(hoja.posicion, libro.hojas.size());
+    auto [leida, nueva] =
+        leidas.try_emplace(hoja.posicion, HojaYaLeida{libro.hojas.size(), std::nullopt});
     libro.hojas.push_back(
         {std::move(hoja.nombre),
          nueva ? leer_hoja_xls(*flujo, hoja.posicion, globales->cadenas, presupuesto, por_recorrer)
-               : copiar_celdas(libro.hojas[leida->second].celdas, presupuesto)});
+               : copiar_celdas(libro, leida->second, presupuesto)});
   }
   if (libro.hojas.empty()) return fallo("el libro no tiene hojas");
   return libro;

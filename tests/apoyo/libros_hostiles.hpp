@@ -128,9 +128,11 @@ inline std::string hoja_xlsx(std::size_t relleno) {
 
 // An xlsx that lists `veces` sheets, all of one part of `relleno` blanks: through one
 // relationship, or each through its own. With `partes` (and `veces` at least that), the
-// sheets are spread over that many parts of equal content instead.
+// sheets are spread over that many parts of equal content instead. With `celdas`, the part
+// holds that many cells besides, each the one shared text of `largo` letters.
 inline std::string xlsx_hostil(std::size_t veces, std::size_t relleno, bool relaciones_propias,
-                               std::size_t partes = 1) {
+                               std::size_t partes = 1, std::size_t celdas = 0,
+                               std::size_t largo = 0) {
   std::vector<std::tuple<std::string, std::string, std::string>> rels;
   std::string hojas;
   for (std::size_t i = 0; i < veces; ++i) {
@@ -140,7 +142,18 @@ inline std::string xlsx_hostil(std::size_t veces, std::size_t relleno, bool rela
     }
     hojas += fmt::format("<sheet name=\"Hoja {}\" sheetId=\"{}\" r:id=\"r{}\"/>", i, i + 1, rel);
   }
-  const std::string hoja = hostil::hoja_xlsx(relleno);
+  std::string hoja = hostil::hoja_xlsx(relleno);
+  if (celdas > 0) {
+    std::string filas;
+    for (std::size_t c = 0; c < celdas; ++c) {
+      if (c % 1000 == 0) filas += c == 0 ? "<row>" : "</row><row>";
+      filas += "<c t=\"s\"><v>0</v></c>";
+    }
+    hoja.insert(hoja.find("</sheetData>"), filas + "</row>");
+    rels.emplace_back("r-textos", "sharedStrings", "textos.xml");
+  }
+  const std::string textos = fmt::format("<sst xmlns=\"{}\"><si><t>{}</t></si></sst>",
+                                         hostil::ns_hoja, std::string(largo, 'x'));
   const std::string libro =
       fmt::format("<workbook xmlns=\"{}\" xmlns:r=\"{}\"><sheets>{}</sheets></workbook>",
                   hostil::ns_hoja, hostil::tipo_rel, hojas);
@@ -154,6 +167,7 @@ inline std::string xlsx_hostil(std::size_t veces, std::size_t relleno, bool rela
   };
   for (std::size_t p = 0; p < partes; ++p)
     contenido.emplace_back(fmt::format("xl/hoja{}.xml", p), hoja);
+  if (celdas > 0) contenido.emplace_back("xl/textos.xml", textos);
   return zip_crudo(contenido);
 }
 
