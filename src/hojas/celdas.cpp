@@ -11,21 +11,25 @@
 
 namespace orvi {
 
+namespace {
+
+std::size_t costo(const ValorCelda& valor) {
+  std::size_t bytes = sizeof(Celda);
+  if (const auto* texto = std::get_if<std::string>(&valor)) bytes += texto->size();
+  if (const auto* otro = std::get_if<OtroValor>(&valor)) bytes += otro->texto.size();
+  return bytes;
+}
+
+}  // namespace
+
 Resultado<> CeldasDeHoja::agregar(std::uint64_t fila, std::uint64_t columna, ValorCelda valor) {
   if (fila >= maximo_filas || columna >= maximo_columnas) {
     return fallo("la celda de la fila {} y la columna {} queda fuera de la hoja", fila + 1,
                  columna + 1);
   }
-  std::size_t costo = sizeof(Celda);
-  if (auto* texto = std::get_if<std::string>(&valor)) {
-    sanear_utf8(*texto);
-    costo += texto->size();
-  }
-  if (auto* otro = std::get_if<OtroValor>(&valor)) {
-    sanear_utf8(otro->texto);
-    costo += otro->texto.size();
-  }
-  if (!presupuesto_.gastar(costo)) return fallo("el libro tiene demasiadas celdas");
+  if (auto* texto = std::get_if<std::string>(&valor)) sanear_utf8(*texto);
+  if (auto* otro = std::get_if<OtroValor>(&valor)) sanear_utf8(otro->texto);
+  if (!presupuesto_.gastar(costo(valor))) return fallo("el libro tiene demasiadas celdas");
   celdas_.push_back(
       {static_cast<std::uint32_t>(fila), static_cast<std::uint32_t>(columna), std::move(valor)});
   return {};
@@ -46,6 +50,18 @@ std::vector<Celda> CeldasDeHoja::terminar() && {
   }
   celdas_.resize(escrito);
   return std::move(celdas_);
+}
+
+Resultado<std::vector<Celda>> copiar_celdas(const LibroLeido& libro, HojaYaLeida& leida,
+                                            Presupuesto& presupuesto) {
+  const auto& celdas = libro.hojas[leida.indice].celdas;
+  if (!celdas) return fallo(celdas.error());
+  if (!leida.costo) {
+    leida.costo = 0;
+    for (const Celda& celda : *celdas) *leida.costo += costo(celda.valor);
+  }
+  if (!presupuesto.gastar(*leida.costo)) return fallo("el libro tiene demasiadas celdas");
+  return *celdas;
 }
 
 void sanear_utf8(std::string& texto) {

@@ -30,6 +30,16 @@ class CeldasDeHoja {
   std::vector<Celda> celdas_;
 };
 
+// A sheet already read, for the other sheets of its workbook that name the same part or place:
+// each gets a copy of its cells, charged to the budget as the reading was. The charge is
+// reckoned once, so that a copy that the budget refuses costs nothing, however many ask.
+struct HojaYaLeida {
+  std::size_t indice = 0;            // of the sheet in its LibroLeido
+  std::optional<std::size_t> costo;  // of its cells, once reckoned
+};
+Resultado<std::vector<Celda>> copiar_celdas(const LibroLeido& libro, HojaYaLeida& leida,
+                                            Presupuesto& presupuesto);
+
 // Replaces each ill-formed UTF-8 sequence by U+FFFD, in place: whatever a file holds, the
 // texts taken from it can be stored and written as JSON.
 void sanear_utf8(std::string& texto);

@@ -180,6 +180,8 @@ Resultado<> Hoja::imprimir(const Impresion& impresion) {
   return {};
 }
 
+void Hoja::ocultar() { worksheet_hide(hoja_); }
+
 // ---- Libro ----
 
 struct Libro::Datos {

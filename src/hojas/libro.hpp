@@ -93,6 +93,9 @@ class Hoja {
   Resultado<> lista(std::uint32_t fila1, std::uint32_t columna1, std::uint32_t fila2,
                     std::uint32_t columna2, const ListaDesplegable& lista);
   Resultado<> imprimir(const Impresion& impresion);
+  // Hides the sheet from the row of tabs; its cells still serve lists and formulas. The first
+  // sheet cannot be hidden.
+  void ocultar();
 
  private:
   friend class Libro;

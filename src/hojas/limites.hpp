@@ -13,6 +13,11 @@ inline constexpr std::size_t maximo_archivo = std::size_t{32} << 20;
 // Inflated bytes of one part of a package, or bytes of one stream of a compound file.
 inline constexpr std::size_t maximo_parte = std::size_t{32} << 20;
 inline constexpr std::size_t maximo_partes = 10'000;
+// Inflated bytes of all the parts of one package together, which may list a part many times
+// or hold many parts that each inflate to the limit.
+inline constexpr std::size_t maximo_inflado = 4 * maximo_parte;
+// Sheets of one workbook. A sound xlsx has a part for each, so no more than it has parts.
+inline constexpr std::size_t maximo_hojas = maximo_partes;
 // The memory that the tree of one XML part may take, estimated before it is built.
 inline constexpr std::size_t maximo_memoria_xml = std::size_t{96} << 20;
 // Elements nested deeper than this are not followed.

@@ -212,6 +212,7 @@ Resultado<LibroLeido> leer_ods(std::string_view contenido, Presupuesto& presupue
   LibroLeido libro;
   for (const auto& tabla : hoja_de_calculo.children()) {
     if (!llamado(tabla, nombres.table)) continue;
+    if (libro.hojas.size() == maximo_hojas) return fallo("el libro tiene demasiadas hojas");
     std::string nombre = tabla.attribute(nombres.nombre_tabla.c_str()).value();
     sanear_utf8(nombre);
     LectorTabla lector(nombres, presupuesto);

@@ -88,13 +88,6 @@ const Relacion* relacion_de_tipo(const std::vector<Relacion>& relaciones, std::s
   return nullptr;
 }
 
-const Relacion* relacion_por_id(const std::vector<Relacion>& relaciones, std::string_view id) {
-  for (const auto& relacion : relaciones) {
-    if (relacion.id == id) return &relacion;
-  }
-  return nullptr;
-}
-
 Resultado<Paquete> abrir_paquete(std::string_view contenido, std::string_view libro_por_defecto) {
   auto zip = ArchivoZip::abrir(contenido);
   if (!zip) return fallo(std::move(zip.error()));
@@ -108,6 +101,32 @@ Resultado<Paquete> abrir_paquete(std::string_view contenido, std::string_view li
   auto relaciones = leer_relaciones(*zip, libro);
   if (!relaciones) return fallo(std::move(relaciones.error()));
   return Paquete{std::move(*zip), std::move(libro), std::move(*relaciones)};
+}
+
+HojasDelPaquete::HojasDelPaquete(const Paquete& paquete, Presupuesto& presupuesto, Lector leer)
+    : presupuesto_(presupuesto), leer_(std::move(leer)) {
+  for (const auto& relacion : paquete.relaciones_libro) relaciones_.emplace(relacion.id, &relacion);
+}
+
+Resultado<> HojasDelPaquete::agregar(std::string nombre, std::string_view id) {
+  if (libro_.hojas.size() == maximo_hojas) return fallo("el libro tiene demasiadas hojas");
+  const auto relacion = relaciones_.find(id);
+  if (relacion == relaciones_.end()) {
+    libro_.hojas.push_back({std::move(nombre), fallo("la hoja no tiene su parte")});
+    return {};
+  }
+  const std::string& parte = relacion->second->destino;
+  auto [leida, nueva] =
+      leidas_.try_emplace(clave_parte(parte), HojaYaLeida{libro_.hojas.size(), std::nullopt});
+  libro_.hojas.push_back(
+      {std::move(nombre),
+       nueva ? leer_(parte) : copiar_celdas(libro_, leida->second, presupuesto_)});
+  return {};
+}
+
+Resultado<LibroLeido> HojasDelPaquete::terminar() && {
+  if (libro_.hojas.empty()) return fallo("el libro no tiene hojas");
+  return std::move(libro_);
 }
 
 const Relacion* tabla_de_cadenas(const Paquete& paquete) {

@@ -1,9 +1,15 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
+#include "hojas/celdas.hpp"
+#include "hojas/lectura.hpp"
+#include "hojas/limites.hpp"
 #include "hojas/zip.hpp"
 #include "plataforma/resultado.hpp"
 
@@ -27,8 +33,6 @@ std::string resolver_destino(std::string_view parte, std::string_view destino);
 
 // The first relationship whose type ends with "/" and `tipo` ("officeDocument"), or nullptr.
 const Relacion* relacion_de_tipo(const std::vector<Relacion>& relaciones, std::string_view tipo);
-// The relationship with that id, or nullptr.
-const Relacion* relacion_por_id(const std::vector<Relacion>& relaciones, std::string_view id);
 
 // The workbook of the package and its relationships, found through the package's own.
 struct Paquete {
@@ -43,5 +47,31 @@ Resultado<Paquete> abrir_paquete(std::string_view contenido, std::string_view li
 // The relationship to the workbook's table of shared strings, when the package holds that part;
 // a workbook whose sheets need no strings may well lack it.
 const Relacion* tabla_de_cadenas(const Paquete& paquete);
+
+// The sheets of a package in the order that its workbook lists them, each part read once: a
+// list that names one part under many sheets gives each of them a copy of the same cells,
+// charged to the budget, instead of reading the part again for each.
+class HojasDelPaquete {
+ public:
+  // Reads the cells of the sheet part of that name.
+  using Lector = std::function<Resultado<std::vector<Celda>>(const std::string& parte)>;
+
+  // `paquete` must outlive the object.
+  HojasDelPaquete(const Paquete& paquete, Presupuesto& presupuesto, Lector leer);
+
+  // The sheet `nombre`, whose part the workbook's relationship `id` names; a sheet without its
+  // part is one that cannot be read. Fails, for the whole workbook, past maximo_hojas sheets.
+  Resultado<> agregar(std::string nombre, std::string_view id);
+
+  // Fails when the workbook lists no sheet.
+  Resultado<LibroLeido> terminar() &&;
+
+ private:
+  Presupuesto& presupuesto_;
+  Lector leer_;
+  std::unordered_map<std::string_view, const Relacion*> relaciones_;  // by id, the first of each
+  std::unordered_map<std::string, HojaYaLeida> leidas_;               // by the part's name
+  LibroLeido libro_;
+};
 
 }  // namespace orvi

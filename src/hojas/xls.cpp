@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "hojas/binario.hpp"
@@ -15,7 +17,8 @@ namespace {
 constexpr std::uint16_t bof = 0x0809, eof = 0x000a, filepass = 0x002f, boundsheet = 0x0085,
                         sst = 0x00fc, continuacion = 0x003c, labelsst = 0x00fd, label = 0x0204,
                         rstring = 0x00d6, number = 0x0203, rk = 0x027e, mulrk = 0x00bd,
-                        boolerr = 0x0205, formula = 0x0006, string = 0x0207;
+                        boolerr = 0x0205, formula = 0x0006, string = 0x0207, shrfmla = 0x04bc,
+                        array = 0x0221, table = 0x0236;
 constexpr std::uint16_t biff8 = 0x0600;
 
 struct Registro {
@@ -26,6 +29,8 @@ struct Registro {
 class Registros {
  public:
   Registros(std::string_view flujo, std::size_t desde) : flujo_(flujo), posicion_(desde) {}
+
+  std::size_t posicion() const { return posicion_; }
 
   Resultado<std::optional<Registro>> siguiente() {
     if (posicion_ >= flujo_.size()) return std::optional<Registro>();
@@ -187,6 +192,7 @@ Resultado<Globales> leer_globales(std::string_view flujo, Presupuesto& presupues
     const Registro& r = **registro;
     if (r.tipo == filepass) return fallo("el libro está protegido con contraseña");
     if (r.tipo == boundsheet) {
+      if (globales.hojas.size() == maximo_hojas) return fallo("el libro tiene demasiadas hojas");
       Bytes bytes(r.datos);
       const auto posicion = bytes.u32();
       if (!posicion || !bytes.saltar(2)) return fallo("la lista de hojas está cortada");
@@ -214,10 +220,9 @@ Resultado<Globales> leer_globales(std::string_view flujo, Presupuesto& presupues
   return globales;
 }
 
-Resultado<std::vector<Celda>> leer_hoja_xls(std::string_view flujo, std::uint32_t posicion,
-                                            const std::vector<std::string>& cadenas,
-                                            Presupuesto& presupuesto) {
-  Registros registros(flujo, posicion);
+Resultado<std::vector<Celda>> leer_registros_de_hoja(Registros& registros,
+                                                     const std::vector<std::string>& cadenas,
+                                                     Presupuesto& presupuesto) {
   auto primero = registros.siguiente();
   if (!primero || !*primero || (*primero)->tipo != bof) return fallo("la hoja no empieza bien");
   CeldasDeHoja celdas(presupuesto);
@@ -278,8 +283,16 @@ Resultado<std::vector<Celda>> leer_hoja_xls(std::string_view flujo, std::uint32_
         } else if (byte(0) == 3) {
           puesta = poner(*fila, *columna, std::string());
         } else if (byte(0) == 0) {
-          // The text comes in the STRING record that follows.
+          // The text comes in the STRING record that follows, after the record of the shared
+          // formula, array formula or data table that the cell may belong to (and whatever of
+          // that record runs over into CONTINUE records).
           auto siguiente = registros.siguiente();
+          const auto de_la_formula = [](std::uint16_t tipo) {
+            return tipo == shrfmla || tipo == array || tipo == table || tipo == continuacion;
+          };
+          while (siguiente && *siguiente && de_la_formula((*siguiente)->tipo)) {
+            siguiente = registros.siguiente();
+          }
           if (!siguiente || !*siguiente || (*siguiente)->tipo != string) return cortada();
           std::vector<std::string_view> partes{(*siguiente)->datos};
           for (const auto parte : registros.continuaciones()) partes.push_back(parte);
@@ -304,6 +317,21 @@ Resultado<std::vector<Celda>> leer_hoja_xls(std::string_view flujo, std::uint32_
   return std::move(celdas).terminar();
 }
 
+// The sheet from `posicion` to its EOF, walking no more than `por_recorrer` bytes of the
+// stream, which then holds what is left. The sheets of a sound workbook lie apart, so all of
+// them together walk no more than the stream: a sheet that would is one whose place lies
+// inside another's, and is left unread.
+Resultado<std::vector<Celda>> leer_hoja_xls(std::string_view flujo, std::uint32_t posicion,
+                                            const std::vector<std::string>& cadenas,
+                                            Presupuesto& presupuesto, std::size_t& por_recorrer) {
+  if (posicion >= flujo.size()) return fallo("la hoja no empieza bien");
+  Registros registros(flujo.substr(0, posicion + std::min(por_recorrer, flujo.size() - posicion)),
+                      posicion);
+  auto celdas = leer_registros_de_hoja(registros, cadenas, presupuesto);
+  por_recorrer -= registros.posicion() - posicion;
+  return celdas;
+}
+
 }  // namespace
 
 Resultado<LibroLeido> leer_xls(std::string_view contenido, Presupuesto& presupuesto) {
@@ -314,9 +342,16 @@ Resultado<LibroLeido> leer_xls(std::string_view contenido, Presupuesto& presupue
   auto globales = leer_globales(*flujo, presupuesto);
   if (!globales) return fallo(std::move(globales.error()));
   LibroLeido libro;
+  // A list that names one place under many sheets gives each a copy of that place's cells.
+  std::unordered_map<std::uint32_t, HojaYaLeida> leidas;  // by the place
+  std::size_t por_recorrer = flujo->size();
   for (auto& hoja : globales->hojas) {
-    libro.hojas.push_back({std::move(hoja.nombre),
-                           leer_hoja_xls(*flujo, hoja.posicion, globales->cadenas, presupuesto)});
+    auto [leida, nueva] =
+        leidas.try_emplace(hoja.posicion, HojaYaLeida{libro.hojas.size(), std::nullopt});
+    libro.hojas.push_back(
+        {std::move(hoja.nombre),
+         nueva ? leer_hoja_xls(*flujo, hoja.posicion, globales->cadenas, presupuesto, por_recorrer)
+               : copiar_celdas(libro, leida->second, presupuesto)});
   }
   if (libro.hojas.empty()) return fallo("el libro no tiene hojas");
   return libro;

@@ -205,7 +205,9 @@ Resultado<LibroLeido> leer_xlsb(std::string_view contenido, Presupuesto& presupu
     cadenas = std::move(*leidas);
   }
 
-  LibroLeido libro;
+  HojasDelPaquete hojas(*paquete, presupuesto, [&](const std::string& parte) {
+    return leer_hoja_xlsb(paquete->zip, parte, cadenas, presupuesto);
+  });
   Registros registros(*datos);
   for (;;) {
     auto registro = registros.siguiente();
@@ -217,16 +219,11 @@ Resultado<LibroLeido> leer_xlsb(std::string_view contenido, Presupuesto& presupu
     auto id = texto_ancho(bytes);
     auto nombre = id ? texto_ancho(bytes) : std::nullopt;
     if (!nombre) return fallo("la lista de hojas del libro está cortada");
-    const Relacion* relacion = relacion_por_id(paquete->relaciones_libro, *id);
-    if (relacion == nullptr) {
-      libro.hojas.push_back({std::move(*nombre), fallo("la hoja no tiene su parte")});
-      continue;
+    if (auto agregada = hojas.agregar(std::move(*nombre), *id); !agregada) {
+      return fallo(std::move(agregada.error()));
     }
-    libro.hojas.push_back({std::move(*nombre),
-                           leer_hoja_xlsb(paquete->zip, relacion->destino, cadenas, presupuesto)});
   }
-  if (libro.hojas.empty()) return fallo("el libro no tiene hojas");
-  return libro;
+  return std::move(hojas).terminar();
 }
 
 }  // namespace orvi

@@ -181,22 +181,19 @@ Resultado<LibroLeido> leer_xlsx(std::string_view contenido, Presupuesto& presupu
     cadenas = std::move(*leidas);
   }
 
-  LibroLeido libro;
+  HojasDelPaquete hojas(*paquete, presupuesto, [&](const std::string& parte) {
+    return leer_hoja_xlsx(paquete->zip, parte, cadenas, presupuesto);
+  });
   for (const auto& sheet : hijo(raiz, "sheets").children()) {
     if (!es(sheet, "sheet")) continue;
     std::string nombre = sin_escapes(sheet.attribute("name").value());
     sanear_utf8(nombre);
-    const std::string_view id = atributo(sheet, "id").value();
-    const Relacion* relacion = relacion_por_id(paquete->relaciones_libro, id);
-    if (relacion == nullptr) {
-      libro.hojas.push_back({std::move(nombre), fallo("la hoja no tiene su parte")});
-      continue;
+    if (auto agregada = hojas.agregar(std::move(nombre), atributo(sheet, "id").value());
+        !agregada) {
+      return fallo(std::move(agregada.error()));
     }
-    libro.hojas.push_back(
-        {std::move(nombre), leer_hoja_xlsx(paquete->zip, relacion->destino, cadenas, presupuesto)});
   }
-  if (libro.hojas.empty()) return fallo("el libro no tiene hojas");
-  return libro;
+  return std::move(hojas).terminar();
 }
 
 }  // namespace orvi

@@ -68,13 +68,16 @@ Resultado<ArchivoZip> ArchivoZip::abrir(std::string_view contenido) {
 }
 
 ArchivoZip::ArchivoZip(ArchivoZip&& otro) noexcept
-    : archivo_(std::exchange(otro.archivo_, nullptr)), indices_(std::move(otro.indices_)) {}
+    : archivo_(std::exchange(otro.archivo_, nullptr)),
+      indices_(std::move(otro.indices_)),
+      inflados_(otro.inflados_) {}
 
 ArchivoZip& ArchivoZip::operator=(ArchivoZip&& otro) noexcept {
   if (this != &otro) {
     if (archivo_ != nullptr) zip_discard(archivo_);
     archivo_ = std::exchange(otro.archivo_, nullptr);
     indices_ = std::move(otro.indices_);
+    inflados_ = otro.inflados_;
   }
   return *this;
 }
@@ -90,6 +93,7 @@ bool ArchivoZip::tiene(std::string_view nombre) const {
 Resultado<std::string> ArchivoZip::leer(std::string_view nombre) const {
   const auto encontrado = indices_.find(clave_parte(nombre));
   if (encontrado == indices_.end()) return fallo("falta la parte {}", nombre);
+  if (inflados_ >= maximo_inflado) return fallo("el libro es enorme");
   zip_file_t* parte = zip_fopen_index(archivo_, encontrado->second, 0);
   if (parte == nullptr) return fallo("no se pudo abrir la parte {}", nombre);
   std::string contenido;
@@ -104,6 +108,11 @@ Resultado<std::string> ArchivoZip::leer(std::string_view nombre) const {
     if (contenido.size() + static_cast<std::size_t>(leidos) > maximo_parte) {
       zip_fclose(parte);
       return fallo("la parte {} es enorme", nombre);
+    }
+    inflados_ += static_cast<std::size_t>(leidos);
+    if (inflados_ > maximo_inflado) {
+      zip_fclose(parte);
+      return fallo("el libro es enorme");
     }
     contenido.append(bloque, static_cast<std::size_t>(leidos));
   }

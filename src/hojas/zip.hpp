@@ -14,7 +14,8 @@ namespace orvi {
 // A zip file held in memory, read through libzip. Parts are found by name with ASCII letter
 // case aside and without a leading "/", as package part names are compared; each part is
 // inflated up to maximo_parte bytes and no further, whatever size its header claims, and its
-// checksum is verified.
+// checksum is verified. All the reads of one archive together inflate up to maximo_inflado
+// bytes: past that, every read fails.
 class ArchivoZip {
  public:
   // `contenido` must outlive the archive.
@@ -32,6 +33,9 @@ class ArchivoZip {
   explicit ArchivoZip(zip* archivo) : archivo_(archivo) {}
   zip* archivo_ = nullptr;
   std::unordered_map<std::string, std::uint64_t> indices_;
+  // What the reads so far have inflated: a bound on the archive's whole work, which a const
+  // read still spends.
+  mutable std::size_t inflados_ = 0;
 };
 
 // A part name as the archive compares it.

@@ -168,6 +168,32 @@ Resultado<> escribir_hoja_plantilla(Libro& libro, Formato encabezado, const Hoja
   return {};
 }
 
+// The drop-down list of the jornadas' names, which the groups' sheet offers only when there
+// are two or more. Written out in full, it is built even for a single name, so that a list the
+// writer refuses (one too long) fails the template in every case. But Excel splits a list
+// written out at its commas: names that hold one are offered from the cells of a hidden sheet
+// instead, where each stays whole.
+Resultado<std::optional<ListaDesplegable>> lista_de_jornadas(
+    Libro& libro, const std::vector<std::string>& nombres) {
+  const bool con_coma = std::any_of(nombres.begin(), nombres.end(), [](const std::string& n) {
+    return n.find(',') != std::string::npos;
+  });
+  if (!con_coma) {
+    auto lista = lista_desplegable(nombres);
+    if (!lista) return fallo(lista.error());
+    if (nombres.size() < 2) return std::nullopt;
+    return std::move(*lista);
+  }
+  if (nombres.size() < 2) return std::nullopt;
+  auto hoja = libro.agregar_hoja("Jornadas");
+  if (!hoja) return fallo(hoja.error());
+  for (std::uint32_t f = 0; f < nombres.size(); ++f) {
+    if (auto hecho = hoja->texto(f, 0, nombres[f]); !hecho) return fallo(hecho.error());
+  }
+  hoja->ocultar();
+  return ListaDesplegable{fmt::format("=Jornadas!$A$1:$A${}", nombres.size())};
+}
+
 Resultado<> construir(Libro& libro, const Proyecto& proyecto) {
   EstiloCelda grande;
   grande.tamano = 16;
@@ -222,10 +248,11 @@ Resultado<> construir(Libro& libro, const Proyecto& proyecto) {
   }
   const auto lista_si_no = lista_desplegable(si_o_no);
   const auto lista_preferencias = lista_desplegable(preferencias);
-  const auto lista_jornadas_grupo = lista_desplegable(jornadas);
-  for (const auto* hecha : {&lista_si_no, &lista_preferencias, &lista_jornadas_grupo}) {
+  for (const auto* hecha : {&lista_si_no, &lista_preferencias}) {
     if (!*hecha) return fallo(hecha->error());
   }
+  const auto lista_jornadas_grupo = lista_de_jornadas(libro, jornadas);
+  if (!lista_jornadas_grupo) return fallo(lista_jornadas_grupo.error());
 
   struct Validacion {
     std::string_view hoja;
@@ -235,7 +262,7 @@ Resultado<> construir(Libro& libro, const Proyecto& proyecto) {
   };
   std::vector<Validacion> validaciones = {{"Asignaturas", 3, 999, *lista_preferencias},
                                           {"Aulas", 2, 999, *lista_si_no}};
-  if (jornadas.size() >= 2) validaciones.push_back({"Grupos", 3, 999, *lista_jornadas_grupo});
+  if (*lista_jornadas_grupo) validaciones.push_back({"Grupos", 3, 999, **lista_jornadas_grupo});
   validaciones.push_back({"Grupos", 4, 999, {"=Aulas!$A$2:$A$1000"}});
   validaciones.push_back({"Asignaciones", 1, 1999, {"=Asignaturas!$A$2:$A$1000"}});
   validaciones.push_back({"Asignaciones", 5, 1999, *lista_si_no});

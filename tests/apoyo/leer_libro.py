@@ -80,6 +80,7 @@ def main(path):
                     "texto": texts[ws.title].get(cell.coordinate), "formato": look(cell)}
         sheets.append({
             "nombre": ws.title,
+            "oculta": ws.sheet_state != "visible",
             "celdas": cells,
             "combinadas": sorted(str(r) for r in ws.merged_cells.ranges),
             "anchos": {k: d.width for k, d in ws.column_dimensions.items() if d.customWidth},

@@ -3,9 +3,16 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <sys/resource.h>
 
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <map>
+
+#include "apoyo/externo.hpp"
 #include "apoyo/libro_de_prueba.hpp"
+#include "apoyo/libros_hostiles.hpp"
 #include "apoyo/temporal.hpp"
 #include "comandos/proceso.hpp"
 
@@ -18,8 +25,9 @@ using prueba::leer_archivo;
 using prueba::respuesta;
 using prueba::SinVentana;
 
-const std::filesystem::path raros = std::filesystem::path(__FILE__).parent_path().parent_path() /
-                                    "plantilla" / "libros" / "nombres_raros.orvi";
+const std::filesystem::path libros =
+    std::filesystem::path(__FILE__).parent_path().parent_path() / "plantilla" / "libros";
+const std::filesystem::path raros = libros / "nombres_raros.orvi";
 
 TEST(ComandosPlantilla, SinHorarioAbiertoNoSeEscribeNada) {
   CarpetaTemporal carpeta;
@@ -73,6 +81,146 @@ TEST(ComandosPlantilla, EscribeLaPlantillaYLaCargaTrasUnaCopia) {
   EXPECT_NE(leer_archivo(proyecto).find("Sala de música"), std::string::npos);
   EXPECT_EQ(otra["proyecto"]["aulas"].size(), abierto["proyecto"]["aulas"].size() + 1);
 }
+
+// The strange-names school with its two jornadas renamed; with `una_jornada`, only the
+// principal one is left, every group in it.
+void con_jornadas(const std::filesystem::path& ruta, bool una_jornada) {
+  json proyecto = json::parse(leer_archivo(raros));
+  proyecto["configuracion"]["nombre_jornada"] = "Mañana, primaria";
+  proyecto["configuracion"]["otras_jornadas"][0]["nombre"] = "Tarde, \"secundaria\"";
+  if (una_jornada) {
+    proyecto["configuracion"]["otras_jornadas"] = json::array();
+    for (auto& grupo : proyecto["grupos"]) grupo["jornada_id"] = nullptr;
+  }
+  std::ofstream(ruta) << proyecto.dump(2);
+}
+
+json hojas_de(const std::filesystem::path& ruta) {
+  const auto salida =
+      prueba::ejecutar({prueba::python(), prueba::lector_de_libros().string(), ruta.string()});
+  EXPECT_EQ(salida.codigo, 0) << salida.texto;
+  json libro = json::parse(salida.texto);
+  json hojas;
+  for (const auto& hoja : libro["hojas"]) hojas[hoja["nombre"].get<std::string>()] = hoja;
+  return hojas;
+}
+
+TEST(ComandosPlantilla, UnaJornadaConComaSeOfreceEnteraYVuelveIgual) {
+  CarpetaTemporal carpeta;
+  SinVentana host({}, carpeta / "datos");
+  for (const bool una_jornada : {false, true}) {
+    SCOPED_TRACE(una_jornada ? "una jornada" : "dos jornadas");
+    const auto proyecto = carpeta / (una_jornada ? "una.orvi" : "dos.orvi");
+    con_jornadas(proyecto, una_jornada);
+    const json abierto = respuesta(host.llamar("abrir_proyecto", {{"ruta", proyecto.string()}}));
+    const auto plantilla = carpeta / (una_jornada ? "una.xlsx" : "dos.xlsx");
+    const json creada = host.llamar("crear_plantilla", {{"ruta", plantilla.string()}});
+    ASSERT_EQ(creada.value("respuesta", json("falta")), nullptr) << creada.dump();
+
+    const json hojas = hojas_de(plantilla);
+    const json& validaciones = hojas["Grupos"]["validaciones"];
+    if (una_jornada) {
+      ASSERT_EQ(validaciones.size(), 1u);
+      EXPECT_EQ(validaciones[0]["rango"], "E2:E1000");
+    } else {
+      // The list draws on cells of a sheet kept out of sight, where each name stays whole.
+      ASSERT_EQ(validaciones.size(), 2u);
+      EXPECT_EQ(validaciones[0]["rango"], "D2:D1000");
+      const std::string formula = validaciones[0]["formula"];
+      EXPECT_EQ(formula, "Jornadas!$A$1:$A$2");
+      const json& jornadas = hojas["Jornadas"];
+      EXPECT_EQ(jornadas["oculta"], true);
+      EXPECT_EQ(jornadas["celdas"]["A1"]["valor"], "Mañana, primaria");
+      EXPECT_EQ(jornadas["celdas"]["A2"]["valor"], "Tarde, \"secundaria\"");
+      EXPECT_EQ(hojas["Grupos"]["celdas"]["D2"]["valor"], "Tarde, \"secundaria\"");
+    }
+
+    const json cargado = respuesta(host.llamar("cargar_plantilla", {{"ruta", plantilla.string()}}));
+    EXPECT_EQ(cargado["resumen"]["avisos"], json::array());
+    EXPECT_EQ(cargado["proyecto"], abierto["proyecto"]);
+  }
+}
+
+// The template of the strange-names school with every text a formula copied down its column,
+// saved by LibreOffice (libros/hacer.sh): in xls, the column's formulas share one record of
+// their own, which stands between each formula and the text it gave.
+TEST(ComandosPlantilla, LasFormulasCopiadasDeUnXlsSeLeenComoEnUnXlsx) {
+  CarpetaTemporal carpeta;
+  SinVentana host({}, carpeta / "datos");
+  std::map<std::string, json> cargados;
+  for (const std::string formato : {"xls", "xlsx"}) {
+    const auto proyecto = carpeta / (formato + ".orvi");
+    std::filesystem::copy_file(raros, proyecto);
+    const json abierto = respuesta(host.llamar("abrir_proyecto", {{"ruta", proyecto.string()}}));
+    const auto libro = libros / ("formulas_libreoffice." + formato);
+    cargados[formato] = respuesta(host.llamar("cargar_plantilla", {{"ruta", libro.string()}}));
+    EXPECT_EQ(cargados[formato]["proyecto"], abierto["proyecto"]) << formato;
+    EXPECT_EQ(cargados[formato]["resumen"]["avisos"], json::array()) << formato;
+  }
+  EXPECT_EQ(cargados["xls"]["resumen"], cargados["xlsx"]["resumen"]);
+  EXPECT_EQ(cargados["xls"]["resumen"]["lineas"].size(), 5u);
+}
+
+// Workbooks arranged so that each part is named by a thousand sheets, or so that their parts
+// inflate to gigabytes (apoyo/libros_hostiles.hpp): whatever the load answers, it answers
+// within two seconds and a quarter of a gigabyte, and the host goes on.
+constexpr std::size_t megas = std::size_t{1} << 20;
+
+struct LibroHostil {
+  const char* nombre;
+  std::string (*hacer)();
+};
+
+void PrintTo(const LibroHostil& libro, std::ostream* salida) { *salida << libro.nombre; }
+
+class CargaHostil : public ::testing::TestWithParam<LibroHostil> {};
+
+TEST_P(CargaHostil, SeAtiendeEnPocoTiempoYConPocaMemoria) {
+  CarpetaTemporal carpeta;
+  // The host starts before the file is made: until it runs its own program it shares this
+  // one's memory, which its peak would count.
+  SinVentana host({}, carpeta / "datos");
+  const auto libro = carpeta / GetParam().nombre;
+  std::ofstream(libro, std::ios::binary) << GetParam().hacer();
+  const auto proyecto = carpeta / "curso.orvi";
+  std::filesystem::copy_file(raros, proyecto);
+  const json abierto = respuesta(host.llamar("abrir_proyecto", {{"ruta", proyecto.string()}}));
+
+  const auto inicio = std::chrono::steady_clock::now();
+  const json cargado = host.llamar("cargar_plantilla", {{"ruta", libro.string()}});
+  const std::chrono::duration<double> tiempo = std::chrono::steady_clock::now() - inicio;
+  EXPECT_TRUE(cargado.contains("respuesta") || cargado.contains("error")) << cargado.dump();
+  EXPECT_EQ(respuesta(host.llamar("abrir_proyecto", {{"ruta", proyecto.string()}}))["ruta"],
+            proyecto.string());
+  EXPECT_EQ(host.terminar(), 0);
+
+  rusage uso{};
+  ::getrusage(RUSAGE_CHILDREN, &uso);
+  const double memoria = static_cast<double>(uso.ru_maxrss) / 1024;  // in MiB
+  std::printf("%s: %.2f s, %.0f MiB at most\n", GetParam().nombre, tiempo.count(), memoria);
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+  // The sanitizers slow every byte down and keep freed memory aside.
+  EXPECT_LT(tiempo.count(), 2.0);
+  EXPECT_LT(memoria, 256.0);
+#endif
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Libros, CargaHostil,
+    ::testing::Values(
+        LibroHostil{"una_parte.xlsx", [] { return prueba::xlsx_hostil(1000, 31 * megas, false); }},
+        LibroHostil{"partes_enormes.xlsx",
+                    [] { return prueba::xlsx_hostil(100, 31 * megas, true, 100); }},
+        LibroHostil{"muchas_celdas.xlsx",
+                    [] { return prueba::xlsx_hostil(10'000, 0, false, 1, 350'000, 100); }},
+        LibroHostil{"una_parte.xlsb", [] { return prueba::xlsb_hostil(1000, 31 * megas); }},
+        LibroHostil{"un_lugar.xls", [] { return prueba::xls_hostil(2000, 6 * megas, false); }},
+        LibroHostil{"anidadas.xls", [] { return prueba::xls_hostil(2000, 6 * megas, true); }}),
+    [](const auto& caso) {
+      std::string nombre = caso.param.nombre;
+      for (char& c : nombre) c = c == '.' ? '_' : c;
+      return nombre;
+    });
 
 }  // namespace
 }  // namespace orvi

@@ -8,6 +8,7 @@
 #include <string>
 #include <variant>
 
+#include "apoyo/libros_hostiles.hpp"
 #include "hojas/lectura.hpp"
 #include "paquetes.hpp"
 #include "plataforma/unicode.hpp"
@@ -89,13 +90,20 @@ struct Formato {
   const char* archivo;
   FormatoLibro formato;
   bool es_zip;
+  // Made here rather than read from libros/: the workbooks whose list of sheets names one
+  // part, or one place, many times.
+  std::string (*hacer)() = nullptr;
 };
+
+void PrintTo(const Formato& formato, std::ostream* salida) { *salida << formato.archivo; }
 
 class Mutaciones : public testing::TestWithParam<Formato> {};
 
 TEST_P(Mutaciones, CualquierDanoVuelveSinRomperNada) {
   const Formato caso = GetParam();
-  const std::string sano = prueba::leer_entero(prueba::libro_de_prueba(caso.archivo));
+  const std::string sano = caso.hacer != nullptr
+                               ? caso.hacer()
+                               : prueba::leer_entero(prueba::libro_de_prueba(caso.archivo));
   ASSERT_TRUE(leer_libro(sano, caso.formato));
   Danador danador(0x5eed0000 + static_cast<std::uint64_t>(caso.formato));
   constexpr int vueltas = 250;
@@ -123,7 +131,19 @@ INSTANTIATE_TEST_SUITE_P(Formatos, Mutaciones,
                                          Formato{"a_mano.xlsb", FormatoLibro::xlsb, true},
                                          Formato{"libreoffice.ods", FormatoLibro::ods, true},
                                          Formato{"libreoffice.xls", FormatoLibro::xls, false},
-                                         Formato{"sheetjs.xls", FormatoLibro::xls, false}));
+                                         Formato{"sheetjs.xls", FormatoLibro::xls, false},
+                                         Formato{"una parte.xlsx", FormatoLibro::xlsx, true,
+                                                 [] { return prueba::xlsx_hostil(50, 64, false); }},
+                                         Formato{"una parte por relaciones.xlsx",
+                                                 FormatoLibro::xlsx, true,
+                                                 [] { return prueba::xlsx_hostil(50, 64, true); }},
+                                         Formato{"una parte.xlsb", FormatoLibro::xlsb, true,
+                                                 [] { return prueba::xlsb_hostil(50, 64); }},
+                                         Formato{"un lugar.xls", FormatoLibro::xls, false,
+                                                 [] { return prueba::xls_hostil(50, 256, false); }},
+                                         Formato{"anidadas.xls", FormatoLibro::xls, false, [] {
+                                                   return prueba::xls_hostil(50, 256, true);
+                                                 }}));
 
 }  // namespace
 }  // namespace orvi
