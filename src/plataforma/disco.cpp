@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <limits>
 #include <system_error>
@@ -71,6 +72,19 @@ Resultado<int> Disco::abrir_para_escribir(const std::filesystem::path& ruta) {
   return descriptor;
 }
 
+Resultado<std::optional<int>> Disco::crear_nuevo(const std::filesystem::path& ruta,
+                                                 std::optional<std::filesystem::perms> permisos) {
+  const auto modo = permisos ? static_cast<mode_t>(*permisos) : mode_t{0666};
+  const int descriptor =
+      ::open(ruta.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, modo);
+  if (descriptor < 0 && errno == EEXIST) return std::optional<int>();
+  if (descriptor < 0) return fallo(error_del_sistema(errno));
+  // The umask has narrowed what open() gave. A file system without Unix permissions (a memory
+  // stick) refuses the change and keeps its own, which is no reason not to save.
+  if (permisos) (void)::fchmod(descriptor, modo);
+  return std::optional<int>(descriptor);
+}
+
 Resultado<> Disco::escribir(int archivo, std::string_view datos) {
   while (!datos.empty()) {
     const ssize_t n = ::write(archivo, datos.data(), datos.size());
@@ -87,7 +101,11 @@ Resultado<> Disco::sincronizar(int archivo) {
   return {};
 }
 
-void Disco::cerrar(int archivo) { ::close(archivo); }
+Resultado<> Disco::cerrar(int archivo) {
+  // Linux frees the descriptor even when close() is interrupted, so that is no failure.
+  if (::close(archivo) != 0 && errno != EINTR) return fallo(error_del_sistema(errno));
+  return {};
+}
 
 Resultado<> Disco::reemplazar(const std::filesystem::path& origen,
                               const std::filesystem::path& destino) {
@@ -96,13 +114,31 @@ Resultado<> Disco::reemplazar(const std::filesystem::path& origen,
   return {};
 }
 
-Resultado<> Disco::copiar(const std::filesystem::path& origen,
-                          const std::filesystem::path& destino) {
-  std::error_code error;
-  std::filesystem::copy_file(origen, destino, std::filesystem::copy_options::overwrite_existing,
-                             error);
-  if (error) return fallo(error.message());
+Resultado<> Disco::borrar(const std::filesystem::path& ruta) {
+  if (::unlink(ruta.c_str()) != 0) return fallo(error_del_sistema(errno));
   return {};
+}
+
+std::optional<std::filesystem::perms> Disco::permisos(const std::filesystem::path& ruta) {
+  struct stat datos {};
+  if (::stat(ruta.c_str(), &datos) != 0) return std::nullopt;
+  return static_cast<std::filesystem::perms>(datos.st_mode) & std::filesystem::perms::all;
+}
+
+std::filesystem::path Disco::seguir_enlaces(const std::filesystem::path& ruta) {
+  auto destino = ruta;
+  // As many links as the system itself follows; a chain that goes round ends where it stands.
+  for (int saltos = 0; saltos < 40; ++saltos) {
+    struct stat datos {};
+    if (::lstat(destino.c_str(), &datos) != 0 || !S_ISLNK(datos.st_mode)) break;
+    std::string enlace(PATH_MAX, '\0');
+    const ssize_t n = ::readlink(destino.c_str(), enlace.data(), enlace.size());
+    if (n <= 0 || static_cast<std::size_t>(n) >= enlace.size()) break;
+    enlace.resize(static_cast<std::size_t>(n));
+    // A relative link is read from the folder that holds it.
+    destino = destino.parent_path() / enlace;
+  }
+  return destino;
 }
 
 Resultado<> Disco::crear_carpetas(const std::filesystem::path& carpeta) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,16 +27,27 @@ class Disco {
   virtual Resultado<std::string> leer_hasta(const std::filesystem::path& ruta, std::size_t maximo);
   // Creates the file or empties it, for writing; gives its descriptor.
   virtual Resultado<int> abrir_para_escribir(const std::filesystem::path& ruta);
+  // Creates a file where nothing stood, not even a link, for writing. It gets `permisos` exactly,
+  // whatever the umask, or the system's default for a new file. Gives its descriptor, or
+  // nothing when that name is taken.
+  virtual Resultado<std::optional<int>> crear_nuevo(const std::filesystem::path& ruta,
+                                                    std::optional<std::filesystem::perms> permisos);
   // Writes all of `datos`, repeating interrupted writes; a write that stores nothing fails.
   virtual Resultado<> escribir(int archivo, std::string_view datos);
   virtual Resultado<> sincronizar(int archivo);
-  virtual void cerrar(int archivo);
+  // Closes the file; some file systems, over a network above all, report a full disk only here.
+  virtual Resultado<> cerrar(int archivo);
   // Moves `origen` over `destino` in one step, then syncs the folder as best it can.
   virtual Resultado<> reemplazar(const std::filesystem::path& origen,
                                  const std::filesystem::path& destino);
-  // Copies a file, replacing whatever `destino` held.
-  virtual Resultado<> copiar(const std::filesystem::path& origen,
-                             const std::filesystem::path& destino);
+  // Removes a file, or a link itself.
+  virtual Resultado<> borrar(const std::filesystem::path& ruta);
+  // The read, write and run bits of the file that `ruta` names, following links; nothing when
+  // there is no such file.
+  virtual std::optional<std::filesystem::perms> permisos(const std::filesystem::path& ruta);
+  // Where `ruta` leads once the symbolic links that it names are followed one after another:
+  // `ruta` itself when it is no link. The end need not exist.
+  virtual std::filesystem::path seguir_enlaces(const std::filesystem::path& ruta);
   virtual Resultado<> crear_carpetas(const std::filesystem::path& carpeta);
   // What the path names, following links; `ninguna` also when it cannot be examined.
   virtual TipoRuta examinar(const std::filesystem::path& ruta);

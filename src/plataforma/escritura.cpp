@@ -1,6 +1,12 @@
 #include "plataforma/escritura.hpp"
 
+#include <climits>
+#include <string>
+#include <system_error>
+#include <utility>
+
 #include "plataforma/disco.hpp"
+#include "plataforma/uuid.hpp"
 
 namespace orvi {
 
@@ -10,8 +16,56 @@ Resultado<> escribir_archivo(const std::filesystem::path& ruta, std::string_view
   if (!archivo) return fallo(archivo.error());
   auto escrito = d.escribir(*archivo, datos);
   if (escrito) escrito = d.sincronizar(*archivo);
-  d.cerrar(*archivo);
+  auto cerrado = d.cerrar(*archivo);
+  if (escrito) escrito = std::move(cerrado);
   return escrito;
+}
+
+Resultado<Temporal> crear_temporal(const std::filesystem::path& destino,
+                                   const std::filesystem::path& nombre,
+                                   std::optional<std::filesystem::perms> permisos) {
+  auto& d = disco();
+  const auto carpeta = destino.parent_path();
+  // A name longer than the system allows would only fail; the longest legal project names
+  // have no room left for an ending.
+  if (!nombre.empty() && nombre.native().size() <= NAME_MAX) {
+    auto creado = d.crear_nuevo(carpeta / nombre, permisos);
+    if (!creado) return fallo(std::move(creado.error()));
+    if (*creado) return Temporal{**creado, carpeta / nombre, true};
+  }
+  // Whatever stands under the name asked for (a temporary file a failed save left, a file of
+  // the user's, a link planted there) stays untouched. Eight random digits leave no name
+  // to guess; a few tries cover the rest.
+  for (int intento = 0; intento < 8; ++intento) {
+    const auto ruta = carpeta / ("orvi-" + texto_uuid(uuid_aleatorio()).substr(0, 8) + ".tmp");
+    auto creado = d.crear_nuevo(ruta, permisos);
+    if (!creado) return fallo(std::move(creado.error()));
+    if (*creado) return Temporal{**creado, ruta, false};
+  }
+  return fallo(std::make_error_code(std::errc::file_exists).message());
+}
+
+Resultado<> reemplazar_con(const Temporal& temporal, std::string_view datos,
+                           const std::filesystem::path& destino) {
+  auto& d = disco();
+  auto hecho = d.escribir(temporal.archivo, datos);
+  if (hecho) hecho = d.sincronizar(temporal.archivo);
+  auto cerrado = d.cerrar(temporal.archivo);
+  if (hecho) hecho = std::move(cerrado);
+  if (hecho) hecho = d.reemplazar(temporal.ruta, destino);
+  // Under a fresh name it would never be used again, and every failed save would leave one.
+  if (!hecho && !temporal.con_nombre_pedido) (void)d.borrar(temporal.ruta);
+  return hecho;
+}
+
+Resultado<> copiar_archivo(const std::filesystem::path& origen,
+                           const std::filesystem::path& destino) {
+  auto& d = disco();
+  const auto contenido = d.leer(origen);
+  if (!contenido) return fallo(contenido.error());
+  auto temporal = crear_temporal(destino, {}, d.permisos(origen));
+  if (!temporal) return fallo(std::move(temporal.error()));
+  return reemplazar_con(*temporal, *contenido, destino);
 }
 
 }  // namespace orvi

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 #include "plataforma/resultado.hpp"
@@ -11,5 +12,34 @@ namespace orvi {
 // a full disk or a failing device is reported here and not found later. The error is the
 // system's own text.
 Resultado<> escribir_archivo(const std::filesystem::path& ruta, std::string_view datos);
+
+// A file that will replace another whole, so that the other holds either what it held or all
+// of the new content, never a part: the new content goes into a temporary file of its own
+// beside it, is flushed to disk, and the temporary file is moved over it in one step.
+struct Temporal {
+  int archivo = -1;  // open for writing
+  std::filesystem::path ruta;
+  bool con_nombre_pedido = false;
+};
+
+// Creates the temporary file that will replace `destino`, in the same folder, with `permisos`
+// (the system's default for a new file when there are none). It takes the file name `nombre`
+// when nothing stands under that name, not even a link, and the name is not too long;
+// otherwise, or with no `nombre`, a fresh name "orvi-XXXXXXXX.tmp". So it is never a file that
+// was there before, and never writes through a link.
+Resultado<Temporal> crear_temporal(const std::filesystem::path& destino,
+                                   const std::filesystem::path& nombre,
+                                   std::optional<std::filesystem::perms> permisos);
+
+// Writes all of `datos` into the temporary file, flushes it to disk, closes it and moves it over
+// `destino`. After a failure `destino` is as it was; a temporary file under a fresh name is
+// removed, one under the name asked for stays with what it holds.
+Resultado<> reemplazar_con(const Temporal& temporal, std::string_view datos,
+                           const std::filesystem::path& destino);
+
+// Copies `origen` over `destino` that way, with the permissions of `origen`: a failure leaves
+// what `destino` held whole. A link at `destino` is replaced, never followed.
+Resultado<> copiar_archivo(const std::filesystem::path& origen,
+                           const std::filesystem::path& destino);
 
 }  // namespace orvi

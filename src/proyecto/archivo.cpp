@@ -5,6 +5,7 @@
 #include "modelo/formas.hpp"
 #include "modelo/json.hpp"
 #include "plataforma/disco.hpp"
+#include "plataforma/escritura.hpp"
 #include "plataforma/unicode.hpp"
 
 namespace orvi {
@@ -31,20 +32,14 @@ Resultado<> guardar_proyecto(const std::filesystem::path& ruta, const Proyecto& 
   const auto texto = a_json(proyecto, Estilo::archivo);
   if (!texto) return fallo("No se pudo preparar el archivo: {}", texto.error());
 
-  const auto temporal = con_extension(ruta, "orvi.tmp");
-  const auto archivo = disco().abrir_para_escribir(temporal);
-  if (!archivo) return fallo("No se pudo guardar en esa carpeta: {}", archivo.error());
-  if (auto escrito = disco().escribir(*archivo, *texto); !escrito) {
-    disco().cerrar(*archivo);
-    return fallo("No se pudo guardar el archivo: {}", escrito.error());
-  }
-  if (auto sincronizado = disco().sincronizar(*archivo); !sincronizado) {
-    disco().cerrar(*archivo);
-    return fallo("No se pudo guardar el archivo: {}", sincronizado.error());
-  }
-  disco().cerrar(*archivo);
-  if (auto movido = disco().reemplazar(temporal, ruta); !movido) {
-    return fallo("No se pudo guardar el archivo: {}", movido.error());
+  // A project opened through a link is saved into the file the link leads to, which keeps its
+  // permissions; the link stays a link.
+  const auto destino = disco().seguir_enlaces(ruta);
+  auto temporal = crear_temporal(destino, con_extension(destino, "orvi.tmp").filename(),
+                                 disco().permisos(destino));
+  if (!temporal) return fallo("No se pudo guardar en esa carpeta: {}", temporal.error());
+  if (auto guardado = reemplazar_con(*temporal, *texto, destino); !guardado) {
+    return fallo("No se pudo guardar el archivo: {}", guardado.error());
   }
   return {};
 }
@@ -67,7 +62,7 @@ Resultado<std::filesystem::path> copia_de_seguridad(const std::filesystem::path&
                                                     std::string_view motivo) {
   const auto raiz = utf8_con_reemplazo(ruta.filename().stem().native());
   const auto copia = ruta.parent_path() / fmt::format("{}.{}.orvi", raiz, motivo);
-  if (auto copiado = disco().copiar(ruta, copia); !copiado) {
+  if (auto copiado = copiar_archivo(ruta, copia); !copiado) {
     return fallo("No se pudo hacer la copia de seguridad: {}", copiado.error());
   }
   return copia;

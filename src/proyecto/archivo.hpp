@@ -17,8 +17,10 @@ inline constexpr std::uint32_t version_proyecto = 1;
 // The one reader of project files.
 Resultado<Proyecto> leer_proyecto(const std::filesystem::path& ruta);
 
-// The one writer of project files: the text is built whole, written to the ".orvi.tmp" file
-// beside the project file, flushed to disk and moved over the project file in one step.
+// The one writer of project files: the text is built whole, written to a new ".orvi.tmp" file
+// beside the project file (under a fresh name when that one is taken or too long), flushed to
+// disk and moved over the project file in one step. Through a link, the file it leads to is
+// replaced, keeping its permissions.
 Resultado<> guardar_proyecto(const std::filesystem::path& ruta, const Proyecto& proyecto);
 
 // The path with its file name's extension replaced by `extension` (or given it, when it has
@@ -28,7 +30,8 @@ std::filesystem::path con_extension(const std::filesystem::path& ruta, std::stri
 // The path unchanged when its extension is exactly "orvi", else with ".orvi" appended.
 std::filesystem::path con_extension_proyecto(std::filesystem::path ruta);
 
-// Copies the project file to "{stem}.{motivo}.orvi" beside it and gives the copy's path.
+// Copies the project file to "{stem}.{motivo}.orvi" beside it and gives the copy's path. The
+// copy is replaced whole, as the project file is, so a failure leaves the previous one.
 Resultado<std::filesystem::path> copia_de_seguridad(const std::filesystem::path& ruta,
                                                     std::string_view motivo);
 

@@ -5,6 +5,7 @@
 #include "modelo/jornadas.hpp"
 #include "modelo/nombres.hpp"
 #include "plataforma/disco.hpp"
+#include "plataforma/escritura.hpp"
 #include "plataforma/uuid.hpp"
 #include "proyecto/archivo.hpp"
 #include "proyecto/recientes.hpp"
@@ -51,7 +52,7 @@ Resultado<ProyectoAbierto> abrir_proyecto(Estado& estado, const std::filesystem:
   auto proyecto = leer_proyecto(ruta);
   if (!proyecto) return fallo(std::move(proyecto.error()));
   // The opening copy is a courtesy: a folder where it cannot be made still opens the file.
-  (void)disco().copiar(ruta, con_extension(ruta, "orvi.bak"));
+  (void)copiar_archivo(ruta, con_extension(ruta, "orvi.bak"));
   return establecer_abierto(estado, ruta, std::move(*proyecto));
 }
 

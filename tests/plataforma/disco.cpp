@@ -64,7 +64,7 @@ TEST(Disco, LosFallosTraenElTextoDelSistema) {
   const auto reemplazo = disco().reemplazar(carpeta / "falta", carpeta / "otro");
   ASSERT_FALSE(reemplazo);
   EXPECT_EQ(reemplazo.error(), "No such file or directory");
-  EXPECT_FALSE(disco().copiar(carpeta / "falta", carpeta / "otro"));
+  EXPECT_FALSE(disco().borrar(carpeta / "falta"));
   EXPECT_EQ(disco().examinar(carpeta / "otro"), TipoRuta::ninguna);
 }
 
@@ -81,17 +81,6 @@ TEST(Disco, ReemplazaEnUnPaso) {
   ASSERT_TRUE(escribir_archivo(temporal, "otro"));
   ASSERT_TRUE(disco().reemplazar(temporal, carpeta / "nuevo.orvi"));
   EXPECT_EQ(contenido(carpeta / "nuevo.orvi"), "otro");
-}
-
-TEST(Disco, CopiaSobreLoQueHabiaYDejaElOrigen) {
-  prueba::CarpetaTemporal carpeta;
-  ASSERT_TRUE(escribir_archivo(carpeta / "a.orvi", "proyecto"));
-  ASSERT_TRUE(escribir_archivo(carpeta / "a.orvi.bak", "copia vieja y más larga"));
-  ASSERT_TRUE(disco().copiar(carpeta / "a.orvi", carpeta / "a.orvi.bak"));
-  EXPECT_EQ(contenido(carpeta / "a.orvi.bak"), "proyecto");
-  EXPECT_EQ(contenido(carpeta / "a.orvi"), "proyecto");
-  ASSERT_TRUE(disco().copiar(carpeta / "a.orvi", carpeta / "b.orvi"));
-  EXPECT_EQ(contenido(carpeta / "b.orvi"), "proyecto");
 }
 
 TEST(Disco, CreaCarpetasAnidadas) {

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "proyecto/muestras.hpp"
+#include "proyecto/proyectos.hpp"
 
 namespace orvi::prueba {
 namespace {
@@ -165,6 +167,49 @@ TEST_F(ArchivoDeProyecto, LaCopiaDeSeguridadLlevaElMotivoYSobrescribeLaAnterior)
   ASSERT_FALSE(copia);
   EXPECT_TRUE(copia.error().starts_with("No se pudo hacer la copia de seguridad: "))
       << copia.error();
+}
+
+// A copy is written the way the project file is: a failure at any step leaves the copy made
+// before whole, and its text names the cause.
+TEST_F(ArchivoDeProyecto, UnaCopiaQueFallaDejaEnteraLaAnteriorYDiceLaCausa) {
+  const auto ruta = carpeta / "curso.orvi";
+  ASSERT_TRUE(guardar_proyecto(ruta, colegio()));
+  const auto copia = carpeta / "curso.antes-de-excel.orvi";
+  const auto apertura = carpeta / "curso.orvi.bak";
+  struct Caso {
+    Paso paso;
+    std::string causa;
+  };
+  for (const auto& [paso, causa] : {
+           Caso{Paso::leer, "Permission denied"},
+           Caso{Paso::abrir, "Permission denied"},
+           Caso{Paso::escribir, "No space left on device"},
+           Caso{Paso::sincronizar, "Input/output error"},
+           Caso{Paso::cerrar, "No space left on device"},
+           Caso{Paso::reemplazar, "Device or resource busy"},
+       }) {
+    SCOPED_TRACE(causa);
+    escribir_bytes(copia, "la copia anterior");
+    escribir_bytes(apertura, "la copia de apertura anterior");
+    DiscoQueFalla falla;
+    falla.fallan = {paso};
+    DiscoEnUso en_uso(falla);
+    const auto hecha = copia_de_seguridad(ruta, "antes-de-excel");
+    ASSERT_FALSE(hecha);
+    EXPECT_EQ(hecha.error(), "No se pudo hacer la copia de seguridad: " + causa);
+    EXPECT_EQ(leer_bytes(copia), "la copia anterior");
+    if (paso != Paso::leer) {
+      // The opening copy's failure is ignored: the project opens all the same.
+      EXPECT_TRUE(abrir_proyecto(estado, ruta));
+      EXPECT_EQ(leer_bytes(apertura), "la copia de apertura anterior");
+    }
+    std::set<std::string> quedan;
+    for (const auto& entrada : std::filesystem::directory_iterator(carpeta.ruta()))
+      quedan.insert(entrada.path().filename().string());
+    quedan.erase("datos");
+    EXPECT_EQ(quedan,
+              (std::set<std::string>{"curso.antes-de-excel.orvi", "curso.orvi", "curso.orvi.bak"}));
+  }
 }
 
 }  // namespace

@@ -38,6 +38,14 @@ class Guardado : public ConCarpeta {
     return {};
   }
 
+  // The temporary files in the project's folder.
+  int temporales() const {
+    int cuantos = 0;
+    for (const auto& entrada : std::filesystem::directory_iterator(carpeta.ruta()))
+      cuantos += entrada.path().extension() == ".tmp" ? 1 : 0;
+    return cuantos;
+  }
+
   std::filesystem::path ruta = carpeta / "curso.orvi";
   std::string antes;
 };
@@ -47,31 +55,40 @@ TEST_F(Guardado, UnPasoQueFallaDejaElArchivoYElProyectoAbiertoComoEstaban) {
     Paso paso;
     std::string_view comienzo;
   };
+  const auto temporal = carpeta / "curso.orvi.tmp";
   for (const auto& [paso, comienzo] : {
            Caso{Paso::abrir, "No se pudo guardar en esa carpeta: Permission denied"},
            Caso{Paso::escribir, "No se pudo guardar el archivo: No space left on device"},
            Caso{Paso::sincronizar, "No se pudo guardar el archivo: Input/output error"},
+           Caso{Paso::cerrar, "No se pudo guardar el archivo: No space left on device"},
            Caso{Paso::reemplazar, "No se pudo guardar el archivo: Device or resource busy"},
        }) {
     SCOPED_TRACE(comienzo);
+    std::filesystem::remove(temporal);
     abrir_colegio();
     DiscoQueFalla falla;
     falla.fallan = {paso};
     {
       DiscoEnUso en_uso(falla);
-      const auto cambiado = modificar(estado, renombrar);
-      ASSERT_FALSE(cambiado);
-      EXPECT_EQ(cambiado.error(), comienzo);
+      // The second save finds the first one's temporary file and works beside it.
+      for (int vez = 0; vez < 2; ++vez) {
+        const auto cambiado = modificar(estado, renombrar);
+        ASSERT_FALSE(cambiado);
+        EXPECT_EQ(cambiado.error(), comienzo);
+      }
     }
     EXPECT_TRUE(leer_bytes(ruta) == antes);
     EXPECT_EQ(abierto(), antes);
+    EXPECT_EQ(temporales(), paso == Paso::abrir ? 0 : 1);
 
-    // The next save that works empties the temporary file left behind and reuses it.
+    // The next save that works leaves that file as it is, and no other behind.
+    const auto resto = leer_bytes(temporal);
     const auto cambiado = modificar(estado, renombrar);
     ASSERT_TRUE(cambiado) << cambiado.error();
     EXPECT_EQ(leer_bytes(ruta), texto(*cambiado));
     EXPECT_EQ(abierto(), leer_bytes(ruta));
-    EXPECT_FALSE(std::filesystem::exists(carpeta / "curso.orvi.tmp"));
+    EXPECT_TRUE(leer_bytes(temporal) == resto);
+    EXPECT_EQ(temporales(), paso == Paso::abrir ? 0 : 1);
   }
 }
 

@@ -93,7 +93,8 @@ inline void envenenar(Estado& estado) {
 }
 
 // The disk, but any chosen operation fails with the system's text for it, or throws.
-enum class Paso { leer, abrir, escribir, sincronizar, reemplazar, copiar, crear_carpetas };
+// `abrir` is any opening for writing: a file written directly, or a temporary file.
+enum class Paso { leer, abrir, escribir, sincronizar, cerrar, reemplazar, crear_carpetas };
 
 class DiscoQueFalla : public Disco {
  public:
@@ -109,6 +110,11 @@ class DiscoQueFalla : public Disco {
     if (auto error = probar(Paso::abrir, "Permission denied")) return fallo(*error);
     return Disco::abrir_para_escribir(ruta);
   }
+  Resultado<std::optional<int>> crear_nuevo(
+      const std::filesystem::path& ruta, std::optional<std::filesystem::perms> permisos) override {
+    if (auto error = probar(Paso::abrir, "Permission denied")) return fallo(*error);
+    return Disco::crear_nuevo(ruta, permisos);
+  }
   // A failing write stores half of the text first, as a full disk would.
   Resultado<> escribir(int archivo, std::string_view datos) override {
     if (auto error = probar(Paso::escribir, "No space left on device")) {
@@ -121,16 +127,17 @@ class DiscoQueFalla : public Disco {
     if (auto error = probar(Paso::sincronizar, "Input/output error")) return fallo(*error);
     return Disco::sincronizar(archivo);
   }
+  // The file is closed all the same, as the system does.
+  Resultado<> cerrar(int archivo) override {
+    auto cerrado = Disco::cerrar(archivo);
+    if (auto error = probar(Paso::cerrar, "No space left on device")) return fallo(*error);
+    return cerrado;
+  }
   Resultado<> reemplazar(const std::filesystem::path& origen,
                          const std::filesystem::path& destino) override {
     if (auto error = probar(Paso::reemplazar, "Device or resource busy")) return fallo(*error);
     ++reemplazos;
     return Disco::reemplazar(origen, destino);
-  }
-  Resultado<> copiar(const std::filesystem::path& origen,
-                     const std::filesystem::path& destino) override {
-    if (auto error = probar(Paso::copiar, "Permission denied")) return fallo(*error);
-    return Disco::copiar(origen, destino);
   }
   Resultado<> crear_carpetas(const std::filesystem::path& carpeta) override {
     if (auto error = probar(Paso::crear_carpetas, "Permission denied")) return fallo(*error);

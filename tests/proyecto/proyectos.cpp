@@ -149,7 +149,7 @@ TEST_F(ComandosDeProyecto, EnUnaCarpetaDeSoloLecturaAbrePeroElPrimerCambioNoSeGu
   const auto ruta = carpeta / "curso.orvi";
   ASSERT_TRUE(guardar_proyecto(ruta, colegio()));
   DiscoQueFalla solo_lectura;
-  solo_lectura.fallan = {Paso::copiar, Paso::abrir};
+  solo_lectura.fallan = {Paso::abrir};
   DiscoEnUso en_uso(solo_lectura);
   ASSERT_TRUE(abrir_proyecto(estado, ruta));
   EXPECT_FALSE(std::filesystem::exists(carpeta / "curso.orvi.bak"));

@@ -97,7 +97,7 @@ TEST_F(Importar, LoQueTerminaAntesDeLaCopia) {
 
   escribir_tamsa(archivo_de_ejemplo());
   DiscoQueFalla disco_roto;
-  disco_roto.fallan = {Paso::copiar};
+  disco_roto.fallan = {Paso::abrir};
   {
     DiscoEnUso en_uso(disco_roto);
     EXPECT_EQ(importar_archivo_tamsa(estado, tamsa).error(),
@@ -138,8 +138,16 @@ TEST_F(Importar, LoQueTerminaDespuesDeLaCopia) {
   }
 
   escribir_tamsa(archivo_de_ejemplo("cccccccc-0000-4000-8000-000000000001"));
-  DiscoQueFalla disco_roto;
-  disco_roto.fallan = {Paso::reemplazar};
+  // The copy is made, and the save after it fails at its last step.
+  struct SinGuardar : Disco {
+    std::filesystem::path proyecto;
+    Resultado<> reemplazar(const std::filesystem::path& origen,
+                           const std::filesystem::path& destino) override {
+      if (destino == proyecto) return fallo("Device or resource busy");
+      return Disco::reemplazar(origen, destino);
+    }
+  } disco_roto;
+  disco_roto.proyecto = ruta;
   {
     DiscoEnUso en_uso(disco_roto);
     EXPECT_EQ(importar_archivo_tamsa(estado, tamsa).error(),
