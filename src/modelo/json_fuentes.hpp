@@ -26,6 +26,10 @@ struct Numero {
 // "integer `5`", "floating point `2.0`" and the like, as messages describe numbers.
 std::string describir_numero(const Numero& numero);
 
+// "string \"…\"", as messages describe a text, its quotes, backslashes and control characters
+// escaped.
+std::string describir_cadena(std::string_view texto);
+
 // JSON text, read strictly by RFC 8259 without building a tree: members are taken in text
 // order, unknown values are checked for well-formedness and passed over without recursion, so
 // a million nested brackets costs a loop, not the stack.

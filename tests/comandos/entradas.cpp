@@ -27,6 +27,83 @@ using prueba::SinVentana;
 
 const std::filesystem::path colegios(ORVI_COLEGIOS);
 
+// Every file under the folder with its bytes, to see that nothing was written.
+std::map<std::string, std::string> contenido(const std::filesystem::path& carpeta) {
+  std::map<std::string, std::string> archivos;
+  for (const auto& entrada : std::filesystem::recursive_directory_iterator(carpeta)) {
+    if (entrada.is_regular_file()) archivos[entrada.path().string()] = leer_archivo(entrada);
+  }
+  return archivos;
+}
+
+TEST(Entradas, UnaRutaConUnNulNoSeLee) {
+  CarpetaTemporal carpeta;
+  const auto ruta = carpeta / "curso.orvi";
+  std::filesystem::copy_file(colegios / "pequeno.orvi", ruta);
+  std::ofstream(carpeta / "a") << "la carta de Ana";
+  SinVentana host({}, carpeta / "datos");
+  respuesta(host.llamar("abrir_proyecto", {{"ruta", ruta.string()}}));
+  const auto antes = contenido(carpeta.ruta());
+  const auto recientes = respuesta(host.llamar("recientes", json::object()));
+
+  const std::string nul(1, '\0');
+  const auto opciones = json{true, true, true};
+  const auto con_nul = ruta.string() + nul + ".pdf";
+  const auto a = (carpeta / "a").string() + nul + "b";
+  const json institucion = {{"nombre", "Colegio"}};
+  const json anio = {{"nombre", "2027"}};
+  const json configuracion = {{"dias", {"lunes"}}, {"horas", {{"07:00", "08:00"}}}};
+  const struct {
+    const char* comando;
+    const char* clave;
+    json argumentos;
+  } casos[] = {
+      {"exportar_pdf", "ruta", {{"ruta", con_nul}, {"opciones", opciones}}},
+      {"exportar_excel", "ruta", {{"ruta", ruta.string() + nul + ".xlsx"}, {"opciones", opciones}}},
+      {"exportar_tamsa", "ruta", {{"ruta", ruta.string() + nul + ".json"}}},
+      {"crear_plantilla", "ruta", {{"ruta", ruta.string() + nul + ".xlsx"}}},
+      {"crear_proyecto",
+       "ruta",
+       {{"ruta", a},
+        {"institucion", institucion},
+        {"anio_lectivo", anio},
+        {"configuracion", configuracion}}},
+      {"abrir_proyecto", "ruta", {{"ruta", ruta.string() + nul + "x"}}},
+      {"nuevo_anio",
+       "origen",
+       {{"origen", ruta.string() + nul},
+        {"ruta", (carpeta / "nuevo").string()},
+        {"anio", "2027"},
+        {"conservar_asignaciones", true}}},
+      {"nuevo_anio",
+       "ruta",
+       {{"origen", ruta.string()},
+        {"ruta", a},
+        {"anio", "2027"},
+        {"conservar_asignaciones", true}}},
+      {"cargar_plantilla", "ruta", {{"ruta", ruta.string() + nul + ".xlsx"}}},
+      {"importar_tamsa", "ruta", {{"ruta", ruta.string() + nul + ".json"}}},
+  };
+  for (const auto& caso : casos) {
+    const auto mensaje = host.llamar(caso.comando, caso.argumentos);
+    const std::string esperado = std::string("invalid args `") + caso.clave + "` for command `" +
+                                 caso.comando + "`: invalid value: string ";
+    EXPECT_TRUE(mensaje.value("error", "").starts_with(esperado)) << mensaje.dump();
+    EXPECT_TRUE(mensaje.value("error", "").ends_with("\", expected a path without NUL characters"))
+        << mensaje.dump();
+  }
+  EXPECT_EQ(host.llamar("exportar_pdf", {{"ruta", con_nul}, {"opciones", opciones}})["error"],
+            "invalid args `ruta` for command `exportar_pdf`: invalid value: string \"" +
+                ruta.string() + "\\u{0}.pdf\", expected a path without NUL characters");
+  EXPECT_EQ(contenido(carpeta.ruta()), antes) << "nothing is written";
+  EXPECT_EQ(respuesta(host.llamar("recientes", json::object())), recientes);
+  // The project stays open and answers as before.
+  EXPECT_EQ(respuesta(host.llamar("exportar_pdf", {{"ruta", (carpeta / "curso.pdf").string()},
+                                                   {"opciones", {false, false, false, true}}})),
+            1);
+  EXPECT_EQ(host.terminar(), 0);
+}
+
 TEST(Entradas, SoloSeLeenArchivosNormales) {
   CarpetaTemporal carpeta;
   const auto tuberia = carpeta / "tuberia.orvi";
