@@ -144,5 +144,16 @@ TEST(Entradas, SoloSeLeenArchivosNormales) {
   EXPECT_EQ(host.terminar(), 0);
 }
 
+TEST(Entradas, ElArchivoInicialSeGuardaConSuRutaCompleta) {
+  CarpetaTemporal carpeta;
+  const auto ruta = carpeta / "curso.orvi";
+  std::filesystem::copy_file(colegios / "pequeno.orvi", ruta);
+  for (const char* escrita : {"curso.orvi", "./curso.orvi"}) {
+    SinVentana host({escrita}, carpeta / "datos", carpeta.ruta());
+    EXPECT_EQ(host.llamar("archivo_inicial", json::object())["respuesta"], ruta.string())
+        << escrita;
+  }
+}
+
 }  // namespace
 }  // namespace orvi
