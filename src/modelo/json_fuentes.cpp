@@ -387,6 +387,8 @@ Resultado<TipoJson> FuenteValor::tipo() const {
     case nlohmann::json::value_t::number_unsigned:
     case nlohmann::json::value_t::number_float:
       return TipoJson::numero;
+    case nlohmann::json::value_t::discarded:
+      return fallo("duplicate field `{}`", clave_);
     default:
       return fallo("invalid type: binary data");
   }

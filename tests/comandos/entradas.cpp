@@ -155,5 +155,89 @@ TEST(Entradas, ElArchivoInicialSeGuardaConSuRutaCompleta) {
   }
 }
 
+TEST(Entradas, UnMensajeQueAgotaLaMemoriaSeResponde) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "the sanitizers reserve more address space than the limit allows";
+#endif
+  SinVentana host({}, {}, {}, std::size_t{256} << 20);
+  // About 50 MB of text, which the parser would make into some 800 MB of values.
+  std::string mensaje = R"({"id":41,"comando":"reemplazar_horario","argumentos":{"horario":[)";
+  for (int i = 0; i < 16'000'000; ++i) mensaje += "[],";
+  mensaje += "[]]}}";
+  EXPECT_EQ(host.enviar(mensaje),
+            (json{{"id", 41}, {"error", "No hay memoria suficiente para leer este mensaje."}}));
+  mensaje.clear();
+  mensaje.shrink_to_fit();
+  EXPECT_EQ(host.llamar("cerrar_proyecto", json::object())["respuesta"], nullptr);
+  EXPECT_EQ(host.terminar(), 0);
+}
+
+TEST(Entradas, UnaClaveRepetidaSeRechaza) {
+  CarpetaTemporal carpeta;
+  const auto ruta = carpeta / "curso.orvi";
+  std::filesystem::copy_file(colegios / "pequeno.orvi", ruta);
+  SinVentana host({}, carpeta / "datos");
+  respuesta(host.llamar("abrir_proyecto", {{"ruta", ruta.string()}}));
+  const auto pdf = (carpeta / "curso.pdf").string();
+  const auto id = "66666666-6666-4666-8666-666666666666";
+  const struct {
+    std::string argumentos;
+    std::string error;
+  } casos[] = {
+      {R"({"ruta":")" + pdf +
+           R"(","opciones":{"grupos":true,"docentes":false,"aulas":false,"grupos":false}})",
+       "invalid args `opciones` for command `exportar_pdf`: duplicate field `grupos`"},
+      {R"({"ruta":"a.pdf","ruta":")" + pdf + R"(","opciones":[true,true,true]})",
+       "invalid args `ruta` for command `exportar_pdf`: duplicate field `ruta`"},
+      // The first argument that cannot be read is the one answered.
+      {R"({"opciones":{"grupos":1,"grupos":1}})",
+       "invalid args `ruta` for command `exportar_pdf`: command exportar_pdf missing required key "
+       "ruta"},
+  };
+  for (const auto& caso : casos) {
+    const auto mensaje =
+        host.enviar(R"({"id":1,"comando":"exportar_pdf","argumentos":)" + caso.argumentos + "}");
+    EXPECT_EQ(mensaje["error"], caso.error) << caso.argumentos;
+  }
+  EXPECT_FALSE(std::filesystem::exists(pdf));
+
+  // Deeper records, an element's tag, and a day given by a one-key object.
+  const std::string clase = std::string(R"({"id":")") + id + R"(","asignacion_id":")" + id + "\"";
+  for (const auto& [comando, argumentos, error] : {
+           std::tuple<const char*, std::string, std::string>{
+               "reemplazar_horario",
+               R"({"horario":[)" + clase + R"(,"dia":"lunes","hora":0,"hora":1}]})",
+               "invalid args `horario` for command `reemplazar_horario`: duplicate field `hora`"},
+           {"guardar_elemento",
+            R"({"elemento":{"tipo":"area","tipo":"area","datos":{"id":")" + std::string(id) +
+                R"(","nombre":"Artes"}}})",
+            "invalid args `elemento` for command `guardar_elemento`: duplicate field `tipo`"},
+           {"guardar_elemento",
+            R"({"elemento":{"tipo":"area","datos":{"id":")" + std::string(id) +
+                R"(","nombre":"Artes","nombre":"Artes"}}})",
+            "invalid args `elemento` for command `guardar_elemento`: duplicate field `nombre`"},
+           {"colocar_clase",
+            R"({"asignacion_id":")" + std::string(id) +
+                R"(","dia":{"lunes":null,"lunes":null},"hora":0})",
+            "invalid args `dia` for command `colocar_clase`: duplicate field `lunes`"},
+       }) {
+    const auto mensaje = host.enviar(std::string(R"({"id":2,"comando":")") + comando +
+                                     R"(","argumentos":)" + argumentos + "}");
+    EXPECT_EQ(mensaje["error"], error) << argumentos;
+  }
+
+  // A key that no reader knows may stand twice, as in a project file.
+  EXPECT_EQ(host.enviar(R"({"id":3,"comando":"exportar_pdf","argumentos":{"ruta":")" + pdf +
+                        R"(","opciones":{"grupos":false,"docentes":false,"aulas":false,)"
+                        R"("general_grupos":true,"x":1,"x":[2]},"y":0,"y":0}})"),
+            (json{{"id", 3}, {"respuesta", 1}}));
+  // A repeated member of the message itself makes it no call.
+  EXPECT_EQ(
+      host.enviar(R"({"id":4,"id":4,"comando":"recientes"})"),
+      (json{{"id", nullptr},
+            {"error", "Mensaje no válido: se esperaba {\"id\", \"comando\", \"argumentos\"}."}}));
+  EXPECT_EQ(host.terminar(), 0);
+}
+
 }  // namespace
 }  // namespace orvi
