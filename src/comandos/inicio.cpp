@@ -1,6 +1,7 @@
 #include "comandos/inicio.hpp"
 
 #include <string>
+#include <system_error>
 
 #include "plataforma/disco.hpp"
 #include "plataforma/unicode.hpp"
@@ -20,7 +21,16 @@ std::optional<std::filesystem::path> elegir_archivo_inicial(int argc, const char
     if (minuscula_ascii(extension[i]) != "orvi"[i]) return std::nullopt;
   }
   if (disco().examinar(ruta) != TipoRuta::archivo) return std::nullopt;
-  return ruta;
+  // Made absolute here, while the working folder is the one the path was written in: the
+  // page and the recent-files list use it from anywhere.
+  std::error_code error;
+  const auto absoluta = std::filesystem::absolute(ruta, error);
+  if (error) return std::nullopt;
+  std::filesystem::path completa;
+  for (const auto& parte : absoluta) {
+    if (parte != ".") completa /= parte;
+  }
+  return completa;
 }
 
 }  // namespace orvi

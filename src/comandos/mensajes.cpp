@@ -1,10 +1,12 @@
 #include "comandos/mensajes.hpp"
 
+#include <new>
 #include <optional>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
+#include "comandos/analisis.hpp"
 #include "comandos/comandos.hpp"
 #include "modelo/json_escritor.hpp"
 #include "modelo/json_fuentes.hpp"
@@ -14,6 +16,7 @@ namespace {
 
 constexpr const char* no_es_llamada =
     "Mensaje no válido: se esperaba {\"id\", \"comando\", \"argumentos\"}.";
+constexpr const char* sin_memoria = "No hay memoria suficiente para leer este mensaje.";
 
 std::string texto_json(std::string_view texto) {
   std::string salida;
@@ -50,11 +53,18 @@ std::optional<std::string> rescatar_id(std::string_view mensaje) {
 void atender_mensaje(Contexto& contexto, std::string_view mensaje,
                      std::function<void(std::string)> enviar) {
   // Never copied: a hostile message may nest deeper than a copy or a dump can bear.
-  const auto llamada = nlohmann::json::parse(mensaje, nullptr, false);
-  if (llamada.is_discarded()) {
-    enviar(mensaje_de_respuesta(rescatar_id(mensaje).value_or("null"), fallo(no_es_llamada)));
+  Mensaje analizado;
+  try {
+    if (!analizado.analizar(mensaje)) {
+      enviar(mensaje_de_respuesta(rescatar_id(mensaje).value_or("null"), fallo(no_es_llamada)));
+      return;
+    }
+  } catch (const std::bad_alloc&) {
+    // What was built of it is freed already, and the program goes on with the next message.
+    enviar(mensaje_de_respuesta(rescatar_id(mensaje).value_or("null"), fallo(sin_memoria)));
     return;
   }
+  const nlohmann::json& llamada = analizado.valor();
   const auto id = llamada.is_object() ? llamada.find("id") : llamada.end();
   const auto comando = llamada.is_object() ? llamada.find("comando") : llamada.end();
   const auto argumentos = llamada.is_object() ? llamada.find("argumentos") : llamada.end();

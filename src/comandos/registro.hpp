@@ -46,6 +46,10 @@ Resultado<T> leer_argumento(std::string_view comando, std::string_view clave,
                    comando, comando, clave);
     }
   }
+  // The message gave the key twice (comandos/mensajes.hpp).
+  if (valor->is_discarded()) {
+    return fallo("invalid args `{}` for command `{}`: duplicate field `{}`", clave, comando, clave);
+  }
   auto leido = [&] {
     if constexpr (std::is_same_v<T, Elemento>) {
       return leer_elemento(*valor);

@@ -45,6 +45,9 @@ Resultado<Elemento> leer_elemento(const nlohmann::json& valor) {
     // held until the kind is known.
     const nlohmann::json* datos = nullptr;
     for (auto it = valor.begin(); it != valor.end(); ++it) {
+      if (it.value().is_discarded() && (it.key() == "datos" || it.key() == "tipo")) {
+        return fallo("duplicate field `{}`", it.key());
+      }
       if (it.key() == "datos") {
         datos = &it.value();
       } else if (it.key() == "tipo") {

@@ -23,7 +23,8 @@ std::string formato_flotante(double valor) {
   return texto;
 }
 
-// "string \"...\"", as messages describe a text value.
+}  // namespace
+
 std::string describir_cadena(std::string_view texto) {
   std::string descripcion = "string \"";
   for (const char c : texto) {
@@ -54,8 +55,6 @@ std::string describir_cadena(std::string_view texto) {
   descripcion.push_back('"');
   return descripcion;
 }
-
-}  // namespace
 
 std::string describir_numero(const Numero& numero) {
   if (!numero.entero) return fmt::format("floating point `{}`", formato_flotante(numero.valor));
@@ -388,6 +387,8 @@ Resultado<TipoJson> FuenteValor::tipo() const {
     case nlohmann::json::value_t::number_unsigned:
     case nlohmann::json::value_t::number_float:
       return TipoJson::numero;
+    case nlohmann::json::value_t::discarded:
+      return fallo("duplicate field `{}`", clave_);
     default:
       return fallo("invalid type: binary data");
   }

@@ -26,6 +26,10 @@ struct Numero {
 // "integer `5`", "floating point `2.0`" and the like, as messages describe numbers.
 std::string describir_numero(const Numero& numero);
 
+// "string \"…\"", as messages describe a text, its quotes, backslashes and control characters
+// escaped.
+std::string describir_cadena(std::string_view texto);
+
 // JSON text, read strictly by RFC 8259 without building a tree: members are taken in text
 // order, unknown values are checked for well-formedness and passed over without recursion, so
 // a million nested brackets costs a loop, not the stack.
@@ -73,7 +77,10 @@ enum class ModoValor {
 };
 
 // A value already parsed by the command layer. Its objects hold their keys once, in
-// ascending byte order. Never copied: a deeply nested value may only be read and destroyed.
+// ascending byte order; a key that the message gave twice holds the discarded value, which
+// is refused as a duplicate field wherever it is read, and only there (a repeated key that
+// no reader knows is passed over, as in a text). Never copied: a deeply nested value may only
+// be read and destroyed.
 class FuenteValor {
  public:
   static constexpr bool es_texto = false;
@@ -97,7 +104,8 @@ class FuenteValor {
     const nlohmann::json* contenedor = actual_;
     for (auto it = contenedor->begin(); it != contenedor->end(); ++it) {
       actual_ = &it.value();
-      auto leido = por_miembro(std::string_view(it.key()));
+      clave_ = it.key();
+      auto leido = por_miembro(clave_);
       actual_ = contenedor;
       if (!leido) return leido;
     }
@@ -126,6 +134,7 @@ class FuenteValor {
  private:
   const nlohmann::json* actual_;
   ModoValor modo_;
+  std::string_view clave_;  // the key of the member last entered, for a repeated one
 };
 
 template <class F>

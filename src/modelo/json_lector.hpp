@@ -217,6 +217,14 @@ Resultado<> leer(F& fuente, T& destino) {
     if (*clase != TipoJson::cadena) return tipo_invalido(fuente, "a string");
     auto texto = fuente.cadena();
     if (!texto) return fallo(std::move(texto.error()));
+    if constexpr (std::is_same_v<T, std::filesystem::path>) {
+      // The system reads a path only up to its first NUL: the rest would silently name
+      // another file.
+      if (texto->find('\0') != std::string::npos) {
+        return fallo("invalid value: {}, expected a path without NUL characters",
+                     describir_cadena(*texto));
+      }
+    }
     destino = std::move(*texto);
     return {};
   } else if constexpr (std::is_same_v<T, bool>) {

@@ -36,27 +36,34 @@ Resultado<std::string> Disco::leer(const std::filesystem::path& ruta) {
 }
 
 Resultado<std::string> Disco::leer_hasta(const std::filesystem::path& ruta, std::size_t maximo) {
-  const int descriptor = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
+  // Opened without waiting, so that a pipe with no writer or a device cannot hold the program;
+  // only a regular file is read, and then as usual, waiting for the disk.
+  const int descriptor = ::open(ruta.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (descriptor < 0) return fallo(error_del_sistema(errno));
   const auto terminar = [&](auto resultado) {
     ::close(descriptor);
     return resultado;
   };
   struct stat datos {};
-  const bool examinado = ::fstat(descriptor, &datos) == 0;
-  if (examinado && S_ISDIR(datos.st_mode)) return terminar(fallo(error_del_sistema(EISDIR)));
-  if (examinado && datos.st_size > 0 && static_cast<std::uintmax_t>(datos.st_size) > maximo) {
+  if (::fstat(descriptor, &datos) != 0) return terminar(fallo(error_del_sistema(errno)));
+  if (S_ISDIR(datos.st_mode)) return terminar(fallo(error_del_sistema(EISDIR)));
+  if (!S_ISREG(datos.st_mode)) return terminar(fallo("no es un archivo normal"));
+  const int estado = ::fcntl(descriptor, F_GETFL);
+  if (estado < 0 || ::fcntl(descriptor, F_SETFL, estado & ~O_NONBLOCK) != 0) {
+    return terminar(fallo(error_del_sistema(errno)));
+  }
+  if (static_cast<std::uintmax_t>(datos.st_size) > maximo) {
     return terminar(fallo("el archivo es demasiado grande"));
   }
   std::string contenido;
-  if (examinado && datos.st_size > 0) contenido.reserve(static_cast<std::size_t>(datos.st_size));
+  contenido.reserve(static_cast<std::size_t>(datos.st_size));
   char bloque[1 << 16];
   for (;;) {
     const ssize_t n = ::read(descriptor, bloque, sizeof bloque);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return terminar(fallo(error_del_sistema(errno)));
     if (n == 0) break;
-    // A file that grows while it is read, or a device that reports no size.
+    // A file that grows while it is read.
     if (static_cast<std::size_t>(n) > maximo - contenido.size()) {
       return terminar(fallo("el archivo es demasiado grande"));
     }

@@ -21,6 +21,8 @@ class Disco {
   Disco& operator=(const Disco&) = delete;
   virtual ~Disco() = default;
 
+  // Reads a whole regular file. Anything else the path may name is refused without waiting
+  // on it: a folder with the system's text, a pipe or a device with "no es un archivo normal".
   virtual Resultado<std::string> leer(const std::filesystem::path& ruta);
   // The same for a file from outside, which could be anything: one larger than `maximo` bytes
   // is refused unread, with "el archivo es demasiado grande".

@@ -11,7 +11,7 @@
 namespace orvi {
 
 Resultado<Proyecto> leer_proyecto(const std::filesystem::path& ruta) {
-  auto texto = disco().leer(ruta);
+  auto texto = disco().leer_hasta(ruta, maximo_proyecto);
   if (!texto) return fallo("No se pudo abrir el archivo: {}", texto.error());
   if (!es_utf8_valido(*texto)) {
     return fallo("No se pudo abrir el archivo: {}", "stream did not contain valid UTF-8");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string_view>
@@ -13,6 +14,10 @@ namespace orvi {
 
 // The version that new projects are written with; a file of a higher one is refused.
 inline constexpr std::uint32_t version_proyecto = 1;
+
+// The largest project file that is read: some sixty times the largest school measured, and
+// small enough that reading it never strains the machine.
+inline constexpr std::size_t maximo_proyecto = std::size_t{64} << 20;
 
 // The one reader of project files.
 Resultado<Proyecto> leer_proyecto(const std::filesystem::path& ruta);

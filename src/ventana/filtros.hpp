@@ -25,7 +25,7 @@ struct OpcionesAbrir {
 
 struct OpcionesGuardar {
   std::string titulo;
-  std::string ruta;  // a proposed path, or only a file name
+  std::filesystem::path ruta;  // a proposed path, or only a file name
   std::vector<Filtro> filtros;
 };
 

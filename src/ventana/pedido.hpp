@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,7 +35,7 @@ Resultado<Pedido> leer_pedido(const nlohmann::json& mensaje);
 
 // The "datos" of "mostrarEnCarpeta" and "abrirConAplicacion".
 struct Destino {
-  std::string ruta;
+  std::filesystem::path ruta;  // a link, or a file's path
 };
 template <>
 inline constexpr auto forma<Destino> = registro("Destino", obligatorio("ruta", &Destino::ruta));

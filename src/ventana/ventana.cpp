@@ -212,11 +212,11 @@ void Ventana::atender_pedido(const Pedido& pedido, const Responder& responder) {
     });
   } else if (pedido.facilidad == "mostrarEnCarpeta") {
     con_datos<Destino>(datos, responder, [&](const Destino& destino) {
-      mostrar_en_carpeta(destino.ruta, al_terminar);
+      mostrar_en_carpeta(destino.ruta.string(), al_terminar);
     });
   } else if (pedido.facilidad == "abrirConAplicacion") {
     con_datos<Destino>(datos, responder, [&](const Destino& destino) {
-      abrir_con_aplicacion(destino.ruta, al_terminar);
+      abrir_con_aplicacion(destino.ruta.string(), al_terminar);
     });
   } else if (pedido.facilidad == "version") {
     responder(como_respuesta(std::string(version_orvi)));

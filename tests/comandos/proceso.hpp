@@ -2,9 +2,11 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstddef>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -21,10 +23,13 @@ extern char** environ;
 namespace orvi::prueba {
 
 // The windowless host as the page's tests drive it: one message a line in, one a line out.
+// Given, `datos` is its XDG_DATA_HOME, `carpeta` its working folder and `memoria` the address
+// space, in bytes, that it may grow to.
 class SinVentana {
  public:
   explicit SinVentana(const std::vector<std::string>& argumentos = {},
-                      const std::filesystem::path& datos = {}) {
+                      const std::filesystem::path& datos = {},
+                      const std::filesystem::path& carpeta = {}, std::size_t memoria = 0) {
     int entrada[2];
     int salida[2];
     if (::pipe(entrada) != 0 || ::pipe(salida) != 0) std::abort();
@@ -34,6 +39,9 @@ class SinVentana {
     posix_spawn_file_actions_adddup2(&acciones, salida[1], 1);
     posix_spawn_file_actions_addclose(&acciones, entrada[1]);
     posix_spawn_file_actions_addclose(&acciones, salida[0]);
+    if (!carpeta.empty()) {
+      posix_spawn_file_actions_addchdir_np(&acciones, carpeta.c_str());
+    }
     std::vector<std::string> todos{ORVI_SIN_VENTANA};
     todos.insert(todos.end(), argumentos.begin(), argumentos.end());
     std::vector<char*> argv;
@@ -51,6 +59,11 @@ class SinVentana {
       std::abort();
     }
     posix_spawn_file_actions_destroy(&acciones);
+    // Set before the first message is sent: until then the host only waits for its input.
+    if (memoria > 0) {
+      const rlimit limite{memoria, memoria};
+      if (::prlimit(pid_, RLIMIT_AS, &limite, nullptr) != 0) std::abort();
+    }
     ::close(entrada[0]);
     ::close(salida[1]);
     escritura_ = ::fdopen(entrada[1], "w");

@@ -45,9 +45,22 @@ TEST(Disco, UnArchivoDeFueraMasGrandeQueSuLimiteNoSeLee) {
   ASSERT_TRUE(escribir_archivo(ruta, std::string(1000, 'x')));
   EXPECT_EQ(disco().leer_hasta(ruta, 1000).value_or(""), std::string(1000, 'x'));
   EXPECT_EQ(disco().leer_hasta(ruta, 999).error(), "el archivo es demasiado grande");
-  // A device reports no size; its bytes are counted as they come.
-  EXPECT_EQ(disco().leer_hasta("/dev/zero", 1 << 20).error(), "el archivo es demasiado grande");
-  EXPECT_TRUE(disco().leer_hasta("/dev/null", 0));
+}
+
+TEST(Disco, SoloSeLeeUnArchivoNormalYSinEsperarAOtraCosa) {
+  prueba::CarpetaTemporal carpeta;
+  const auto tuberia = carpeta / "tuberia";
+  ASSERT_EQ(::mkfifo(tuberia.c_str(), 0600), 0);
+  // A pipe that nobody writes to, a device without end, one that is always empty.
+  for (const fs::path& ruta : {tuberia, fs::path("/dev/zero"), fs::path("/dev/null")}) {
+    EXPECT_EQ(disco().leer(ruta).error(), "no es un archivo normal") << ruta;
+  }
+  // Through a link, the file it names counts.
+  fs::create_symlink(tuberia, carpeta / "enlace");
+  EXPECT_EQ(disco().leer(carpeta / "enlace").error(), "no es un archivo normal");
+  ASSERT_TRUE(escribir_archivo(carpeta / "a", "texto"));
+  fs::create_symlink(carpeta / "a", carpeta / "enlace_a");
+  EXPECT_EQ(contenido(carpeta / "enlace_a"), "texto");
 }
 
 TEST(Disco, LosFallosTraenElTextoDelSistema) {

@@ -102,9 +102,10 @@ class DiscoQueFalla : public Disco {
   std::optional<Paso> lanza;  // throws instead of failing, as an unexpected fault would
   int reemplazos = 0;
 
-  Resultado<std::string> leer(const std::filesystem::path& ruta) override {
+  Resultado<std::string> leer_hasta(const std::filesystem::path& ruta,
+                                    std::size_t maximo) override {
     if (auto error = probar(Paso::leer, "Permission denied")) return fallo(*error);
-    return Disco::leer(ruta);
+    return Disco::leer_hasta(ruta, maximo);
   }
   Resultado<int> abrir_para_escribir(const std::filesystem::path& ruta) override {
     if (auto error = probar(Paso::abrir, "Permission denied")) return fallo(*error);

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "comandos/mensajes.hpp"
+#include "modelo/json.hpp"
 #include "ventana/buzon.hpp"
+#include "ventana/filtros.hpp"
 #include "ventana/pedido.hpp"
 
 namespace orvi {
@@ -52,6 +54,17 @@ TEST(Pedido, UnMensajeMalFormadoSeRechazaSinDanio) {
   const auto mensaje = json::parse(hondo, nullptr, false);
   EXPECT_EQ(id_del_pedido(mensaje), "2");
   EXPECT_TRUE(leer_pedido(mensaje));
+}
+
+TEST(Pedido, UnaRutaConUnNulSeRechaza) {
+  // The system would cut the path there and act on another file.
+  const std::string nul(1, '\0');
+  EXPECT_EQ(desde_valor<Destino>(json{{"ruta", "/tmp/curso.orvi" + nul + ".xlsx"}}).error(),
+            "invalid value: string \"/tmp/curso.orvi\\u{0}.xlsx\", expected a path without NUL "
+            "characters");
+  const json guardar = {{"titulo", "Guardar"}, {"ruta", "curso" + nul + ".orvi"}, {"filtros", {}}};
+  EXPECT_FALSE(desde_valor<OpcionesGuardar>(guardar));
+  EXPECT_TRUE(desde_valor<Destino>(json{{"ruta", "/tmp/Datos 2026.xlsx"}}));
 }
 
 TEST(Buzon, LosMensajesSalenEnElOrdenEnQueSeEnviaron) {
