@@ -261,12 +261,19 @@ class Orvi:
                     continue
         return False
 
+    def alertas_de_la_pagina(self):
+        """The page's error notices. The page gives an error the role «alert» and a success
+        the role «status»; WebKitGTK reports the first with the role «notification», keeping
+        the page's own role in the attribute «computed-role»."""
+        return [n for n in self.todos(self.app, 'notification')
+                if n.get_attributes().get('computed-role') == 'alert']
+
     def esperar_sin_error(self, rol, nombre, segundos=30.0):
         """Waits for an element, failing at once with the page's error notice if one comes."""
         def hallado():
-            for aviso in self.todos(self.app, 'alert'):
-                if aviso.getRoleName() == 'alert' and aviso.parent != self.app:
-                    raise Fallo(f'la página avisó: {aviso.name or self._texto(aviso)}')
+            errores = self.alertas_de_la_pagina()
+            if errores:
+                raise Fallo(f'la página avisó: {self._texto(errores[0])}')
             return self.buscar(rol, nombre, exacto=True)
         return esperar(f'{rol} «{nombre}»', hallado, segundos)
 
@@ -978,12 +985,6 @@ def color_en(x, y):
     return tuple(int(v) for v in re.search(r'\((\d+),(\d+),(\d+)', pixel).groups())
 
 
-def alertas_de_la_pagina():
-    """The page's notices announced as alerts: WebKitGTK gives them the role «notification»."""
-    return [n for n in orvi.todos(orvi.app, 'notification')
-            if n.get_attributes().get('computed-role') == 'alert']
-
-
 def aviso_sobre_dialogo():
     global orvi
     una_clase_puesta()
@@ -995,7 +996,7 @@ def aviso_sobre_dialogo():
     orvi.pulsar('push button', 'Guardar', exacto=True)
     texto = 'Falta escribir el nombre del docente.'
     aviso = esperar('el aviso sobre el diálogo, como alerta', lambda: next(
-        (a for a in alertas_de_la_pagina() if texto in orvi._texto(a)), None), 5.0)
+        (a for a in orvi.alertas_de_la_pagina() if texto in orvi._texto(a)), None), 5.0)
     captura('12-aviso-sobre-dialogo')
     # Drawn in its own red, not dimmed under the dialog's backdrop.
     caja = orvi.a_la_vista(aviso)
@@ -1003,7 +1004,7 @@ def aviso_sobre_dialogo():
     comprobar(all(abs(a - b) <= 6 for a, b in zip(rojo, (0xc6, 0x28, 0x28))),
               f'el aviso se ve {rojo}')
     orvi.pulsar('push button', 'Cerrar', exacto=True, raiz=aviso)
-    esperar('que «Cerrar» quite el aviso', lambda: not alertas_de_la_pagina(), 5.0)
+    esperar('que «Cerrar» quite el aviso', lambda: not orvi.alertas_de_la_pagina(), 5.0)
     comprobar(orvi.buscar('heading', 'Nuevo docente', exacto=True), 'el diálogo se cerró')
     orvi.pulsar('push button', 'Cancelar', exacto=True)
     esperar('que se cierre «Nuevo docente»',

@@ -99,3 +99,22 @@ test('the help and about dialogs take the colour of the screen shown', async ({ 
   await page.getByRole('button', { name: 'Acerca de Orvi' }).click();
   expect(await colorDe(page.getByRole('dialog', { name: 'Acerca de Orvi' }))).toBe(verdeDeGrupos);
 });
+
+test('Escape closes the dialog alone, not what stands behind it', async ({ orvi, page }) => {
+  await orvi.iniciar(await orvi.colegioCambiado('pequeno.orvi', llenarHorario));
+  await pasos(page).getByRole('button', { name: 'Horarios' }).click();
+  await page.locator('.rejilla td').getByRole('button').first().click();
+  const detalle = page.locator('.detalle');
+  await expect(detalle).toBeVisible();
+
+  await page.getByRole('button', { name: 'Ayuda' }).click();
+  const ayuda = page.getByRole('dialog', { name: 'Ayuda: Horarios' });
+  await expect(ayuda).toBeVisible();
+  await page.keyboard.press('Escape');
+  await expect(ayuda).toHaveCount(0);
+  await expect(detalle).toBeVisible();
+
+  // With no dialog open, Escape is the screen's again.
+  await page.keyboard.press('Escape');
+  await expect(detalle).toHaveCount(0);
+});

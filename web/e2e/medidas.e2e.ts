@@ -1,7 +1,7 @@
 // Sizes and places as the coordinator sees them: what fits beside what, in what proportion, and
 // what stays in view. Measured on the rendered page, in Chromium at the window's sizes.
 
-import type { Locator } from '@playwright/test';
+import type { Locator, Page } from '@playwright/test';
 import { expect, test } from './orvi';
 import { TAMSA } from './tamsa-datos';
 
@@ -102,6 +102,46 @@ test('the assistant shows the day beside its plan on a wide window', async ({ or
 
   await page.setViewportSize({ width: 1100, height: 820 });
   expect((await vista.boundingBox())?.x).toBeLessThan(await derechaDeLaEntrada());
+});
+
+/** Whether the break's «Quitar» stands on the line of its fields, not under them. */
+async function recreoEnUnaLinea(page: Page): Promise<boolean> {
+  const centro = async (elemento: Locator) => {
+    const caja = await elemento.boundingBox();
+    if (!caja) throw new Error('el recreo no se ve');
+    return caja.y + caja.height / 2;
+  };
+  const fila = page.locator('.recreo').first();
+  const quitar = await centro(fila.getByRole('button', { name: 'Quitar' }));
+  return Math.abs(quitar - (await centro(fila.getByLabel('Minutos del recreo')))) < 1;
+}
+
+test('a break fits on one line beside the day, in the assistant and the settings', async ({ orvi, page }) => {
+  await orvi.iniciar(await orvi.colegio('pequeno.orvi'));
+  await page.getByRole('button', { name: 'Ajustes del colegio' }).click();
+  for (const [anchoVentana, altoVentana] of [
+    [1101, 820],
+    [1280, 820],
+    [1920, 1080],
+  ] as const) {
+    await page.setViewportSize({ width: anchoVentana, height: altoVentana });
+    expect(await recreoEnUnaLinea(page), `ajustes a ${anchoVentana}×${altoVentana}`).toBe(true);
+  }
+
+  await page.getByRole('button', { name: /Colegio de ejemplo/ }).click();
+  await page.getByRole('menuitem', { name: 'Crear un horario nuevo' }).click();
+  await page.getByLabel('Nombre del colegio').fill('Colegio Norte');
+  await page.getByRole('button', { name: 'Siguiente' }).click();
+  await page.getByRole('button', { name: 'Siguiente' }).click();
+  await expect(page.getByText('Salida a las 13:00')).toBeVisible();
+  for (const [anchoVentana, altoVentana] of [
+    [1101, 820],
+    [1280, 820],
+    [1600, 1000],
+  ] as const) {
+    await page.setViewportSize({ width: anchoVentana, height: altoVentana });
+    expect(await recreoEnUnaLinea(page), `asistente a ${anchoVentana}×${altoVentana}`).toBe(true);
+  }
 });
 
 test('the fields of a row keep their proportions, and the logo its size', async ({ orvi, page }) => {
