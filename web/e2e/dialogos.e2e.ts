@@ -50,6 +50,22 @@ test('a refusal is shown, announced and closed above the form dialog, which stay
   await expect(dialogo.getByRole('alert')).toContainText('Falta escribir el nombre del docente.');
 });
 
+test('a dialog that the browser closes gives the page back', async ({ orvi, page }) => {
+  await orvi.iniciar(await orvi.colegio('pequeno.orvi'));
+  await pasos(page)
+    .getByRole('button', { name: /Docentes/ })
+    .click();
+  await page.getByRole('button', { name: '+ Nuevo docente' }).click();
+  const dialogo = page.getByRole('dialog', { name: 'Nuevo docente' });
+  await dialogo.getByRole('button', { name: 'Guardar' }).click();
+  await expect(page.getByRole('alert')).toBeVisible();
+
+  await dialogo.evaluate((nodo: HTMLDialogElement) => nodo.close());
+  // Its owner heard of it, and the notice is drawn on the page again.
+  await expect(page.locator('dialog')).toHaveCount(0);
+  await expect(page.locator('.aviso')).toBeVisible();
+});
+
 /**
  * The controls of the dialog that the notice covers, by name: each control's box, cut to what its
  * scrolling ancestors show of it, against the notice's box.
