@@ -31,13 +31,120 @@ test('a refusal is shown, announced and closed above the form dialog, which stay
   await expect(aviso).toHaveCount(0);
   await expect(dialogo).toBeVisible();
 
-  // A notice still shown when the dialog closes stays where it was, for the rest of its time.
+  // A notice still shown when the dialog closes goes back to the page for the rest of its time,
+  // announced once: not read out again for the move.
   await dialogo.getByRole('button', { name: 'Guardar' }).click();
   await expect(aviso).toBeVisible();
+  // Long enough to be read out where it first showed.
+  await page.waitForTimeout(1500);
   await dialogo.getByRole('button', { name: 'Cancelar' }).click();
   await expect(dialogo).toHaveCount(0);
-  await expect(aviso).toContainText('Falta escribir el nombre del docente.');
-  expect(await estaEncima(aviso)).toBe(true);
+  const movido = page.locator('.aviso');
+  await expect(movido).toContainText('Falta escribir el nombre del docente.');
+  expect(await estaEncima(movido)).toBe(true);
+  await expect(page.getByRole('alert')).toHaveCount(0);
+
+  // A new notice is announced wherever it is shown.
+  await page.getByRole('button', { name: '+ Nuevo docente' }).click();
+  await dialogo.getByRole('button', { name: 'Guardar' }).click();
+  await expect(dialogo.getByRole('alert')).toContainText('Falta escribir el nombre del docente.');
+});
+
+test('a dialog that the browser closes gives the page back', async ({ orvi, page }) => {
+  await orvi.iniciar(await orvi.colegio('pequeno.orvi'));
+  await pasos(page)
+    .getByRole('button', { name: /Docentes/ })
+    .click();
+  await page.getByRole('button', { name: '+ Nuevo docente' }).click();
+  const dialogo = page.getByRole('dialog', { name: 'Nuevo docente' });
+  await dialogo.getByRole('button', { name: 'Guardar' }).click();
+  await expect(page.getByRole('alert')).toBeVisible();
+
+  await dialogo.evaluate((nodo: HTMLDialogElement) => nodo.close());
+  // Its owner heard of it, and the notice is drawn on the page again.
+  await expect(page.locator('dialog')).toHaveCount(0);
+  await expect(page.locator('.aviso')).toBeVisible();
+});
+
+/**
+ * The controls of the dialog that the notice covers, by name: each control's box, cut to what its
+ * scrolling ancestors show of it, against the notice's box.
+ */
+async function tapados(dialogo: Locator, aviso: Locator): Promise<string[]> {
+  return dialogo.evaluate(
+    (caja, nodoAviso) => {
+      const encima = nodoAviso.getBoundingClientRect();
+      const tapados: string[] = [];
+      for (const control of caja.querySelectorAll<HTMLElement>('button, input, select, textarea, a')) {
+        if (nodoAviso.contains(control)) continue;
+        let { left, top, right, bottom } = control.getBoundingClientRect();
+        for (let padre = control.parentElement; padre && padre !== caja; padre = padre.parentElement) {
+          if (getComputedStyle(padre).overflowY === 'visible') continue;
+          const recorte = padre.getBoundingClientRect();
+          left = Math.max(left, recorte.left);
+          top = Math.max(top, recorte.top);
+          right = Math.min(right, recorte.right);
+          bottom = Math.min(bottom, recorte.bottom);
+        }
+        const ancho = Math.min(right, encima.right) - Math.max(left, encima.left);
+        const alto = Math.min(bottom, encima.bottom) - Math.max(top, encima.top);
+        if (ancho > 0 && alto > 0) {
+          const nombre = control.getAttribute('aria-label') ?? control.textContent?.trim() ?? '';
+          tapados.push(`${control.tagName.toLowerCase()} «${nombre || control.id}»`);
+        }
+      }
+      return tapados;
+    },
+    await aviso.elementHandle(),
+  );
+}
+
+// A short form and a tall one, at the window's first and smallest sizes.
+const TAMANOS: [number, number][] = [
+  [1280, 820],
+  [960, 600],
+];
+const FORMULARIOS: [string, string, string][] = [
+  ['Asignaturas', 'Nueva asignatura', 'Falta escribir el nombre de la asignatura.'],
+  ['Docentes', 'Nuevo docente', 'Falta escribir el nombre del docente.'],
+];
+
+for (const [ancho, alto] of TAMANOS) {
+  for (const [pantalla, nuevo, rechazo] of FORMULARIOS) {
+    test(`a refusal in «${nuevo}» at ${ancho}×${alto} covers none of its controls`, async ({
+      orvi,
+      page,
+    }) => {
+      await page.setViewportSize({ width: ancho, height: alto });
+      await orvi.iniciar(await orvi.colegio('pequeno.orvi'));
+      await pasos(page)
+        .getByRole('button', { name: new RegExp(pantalla) })
+        .click();
+      await page.getByRole('button', { name: `+ ${nuevo}` }).click();
+      const dialogo = page.getByRole('dialog', { name: nuevo });
+      await dialogo.getByRole('button', { name: 'Guardar' }).click();
+      const aviso = page.getByRole('alert');
+      await expect(aviso).toContainText(rechazo);
+      expect(await tapados(dialogo, aviso)).toEqual([]);
+    });
+  }
+}
+
+test('closing a notice from the keyboard leaves the focus in the dialog', async ({ orvi, page }) => {
+  await orvi.iniciar(await orvi.colegio('pequeno.orvi'));
+  await pasos(page)
+    .getByRole('button', { name: /Docentes/ })
+    .click();
+  await page.getByRole('button', { name: '+ Nuevo docente' }).click();
+  const dialogo = page.getByRole('dialog', { name: 'Nuevo docente' });
+  const guardar = dialogo.getByRole('button', { name: 'Guardar' });
+  await guardar.click();
+  const aviso = page.getByRole('alert');
+  await aviso.getByRole('button', { name: 'Cerrar' }).focus();
+  await page.keyboard.press('Enter');
+  await expect(aviso).toHaveCount(0);
+  // Back where it was before it went to the notice.
+  await expect(guardar).toBeFocused();
 });
 
 test('undo and redo do nothing while a form dialog is open', async ({ orvi, page }) => {
