@@ -36,8 +36,9 @@ export async function esperarRespuesta<T>(accion: Accion<T>): Promise<Respuesta<
 
 /**
  * Every command that writes the history goes through this queue: each step starts once the one
- * before it has answered, so the state it reads as "before" is the one the back end will apply
- * it to, and a change asked for while an undo is on its way applies to what the undo restored.
+ * before it has answered, so the back end applies it to the project the page shows, and a change
+ * asked for while an undo is on its way applies to what the undo restored, never to the project
+ * the undo took away.
  * A step still waiting when the project is left is dropped and gives `siNo`; so does a step that
  * fails in the page itself, which is logged, and the steps behind it still run.
  */
