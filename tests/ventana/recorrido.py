@@ -21,6 +21,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 import traceback
 import urllib.parse
@@ -674,8 +675,12 @@ def editor_archivo_ajeno():
     antes = ruta.read_bytes()
     fuente = subprocess.Popen(['/usr/bin/python3', str(AQUI / 'fuente_archivo.py'), str(ajeno)],
                               stdout=subprocess.PIPE, text=True, env=entorno())
+    # What the source says of its drags, read as it comes.
+    dichos = []
+    threading.Thread(target=lambda: dichos.extend(linea.strip() for linea in fuente.stdout),
+                     daemon=True).start()
     try:
-        comprobar(fuente.stdout.readline().strip() == 'listo', 'la ventana de archivos no se abrió')
+        esperar('la ventana de archivos', lambda: 'listo' in dichos, 10)
         titulo = 'Archivos para arrastrar'
         ejecutar('wmctrl', '-r', titulo, '-e', '0,0,0,220,140')
         ejecutar('wmctrl', '-a', titulo)
@@ -683,10 +688,23 @@ def editor_archivo_ajeno():
         ventana = next(linea.split() for linea in ejecutar('wmctrl', '-lG').splitlines()
                        if linea.endswith(titulo))
         x, y, ancho, alto = (int(v) for v in ventana[2:6])
+        sobre_orvi = f'sobre {hex(int(orvi.ventana, 16))} '
         for hacia in (celda, por_poner):
+            dichos.clear()
             arrastrar_entre((x + ancho // 2, y + alto // 2), hacia)
-            time.sleep(1.5)
+            esperar('el final del arrastre', lambda: 'drag-end' in dichos, 10)
+            time.sleep(1)
             captura('editor-archivo-ajeno')
+            # A drag began and ended over the program's window. There the page's own drops answer
+            # "move" (4); the file must get anything else: a refusal at once (0, "drag-failed"),
+            # or the web view's own answer, "copy", to a file it would open as a page, which the
+            # window does not let it do.
+            comprobar(dichos[0] == 'drag-begin', f'el arrastre no empezó: {dichos}')
+            ultimo = [dicho for dicho in dichos if dicho.startswith('sobre ')][-1:]
+            comprobar(ultimo and ultimo[0].startswith(sobre_orvi),
+                      f'el arrastre no llegó a la ventana del programa: {dichos}')
+            comprobar(ultimo[0] != f'{sobre_orvi}4',
+                      f'la página aceptó el archivo en {hacia}: {dichos}')
             comprobar(ruta.read_bytes() == antes, f'soltar un archivo en {hacia} cambió el horario')
     finally:
         fuente.terminate()

@@ -94,3 +94,39 @@ test('places by tap and by drag, swaps, pins, finds a clash and undoes in the ed
   await page.keyboard.press('Control+y');
   await expect(choque).toBeVisible();
 });
+
+test('a file dropped on a cell or on «Por poner» changes nothing and sends nothing', async ({
+  orvi,
+  page,
+}) => {
+  await orvi.iniciar(await orvi.colegio('pequeno.orvi'));
+  await page.getByRole('navigation', { name: 'Pasos' }).getByRole('button', { name: 'Horarios' }).click();
+  const pendientes = page.getByRole('region', { name: 'Clases por poner' });
+  await pendientes.getByRole('button', { name: /Matemáticas/ }).click();
+  await page.getByRole('button', { name: 'Poner aquí: Lunes, 1ª hora' }).click();
+  await page.keyboard.press('Escape');
+  // With a class selected, a drop that the page took would move it or take it out.
+  await celda(page, 0, 0).getByRole('button').click();
+  const detalle = page.getByRole('region', { name: 'Matemáticas' });
+  await expect(detalle).toContainText('Lunes, 1ª hora');
+  await expect(pendientes.getByText('Suelta una clase aquí para quitarla del horario.')).toBeVisible();
+  const enviados = orvi.enviados.length;
+
+  for (const destino of [celda(page, 1, 2), pendientes]) {
+    // What a file manager's drag brings: a file, and no drag of the page's own under way.
+    const tomados = await destino.evaluate((elemento) => {
+      const datos = new DataTransfer();
+      datos.items.add(new File(['PK'], 'notas.xlsx'));
+      return ['dragenter', 'dragover', 'drop'].map((tipo) => {
+        const evento = new DragEvent(tipo, { bubbles: true, cancelable: true, dataTransfer: datos });
+        elemento.dispatchEvent(evento);
+        return evento.defaultPrevented;
+      });
+    });
+    expect(tomados).toEqual([false, false, false]);
+  }
+  await page.waitForTimeout(300);
+  expect(orvi.enviados.slice(enviados)).toEqual([]);
+  await expect(celda(page, 0, 0)).toContainText('MAT');
+  await expect(detalle).toContainText('Lunes, 1ª hora');
+});

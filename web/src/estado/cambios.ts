@@ -34,36 +34,82 @@ export async function esperarRespuesta<T>(accion: Accion<T>): Promise<Respuesta<
   }
 }
 
-async function ejecutarCambio(accion: Accion<Proyecto>, textoExito?: string): Promise<boolean> {
-  const respuesta = await esperarRespuesta(accion);
-  if (!respuesta.ok) return false;
-  recibirProyecto(respuesta.valor);
-  if (textoExito) mostrarAviso(textoExito);
-  return true;
+/**
+ * Every command that writes the history goes through this queue: each step starts once the one
+ * before it has answered, so the back end applies it to the project the page shows, and a change
+ * asked for while an undo is on its way applies to what the undo restored, never to the project
+ * the undo took away.
+ * A step still waiting when the project is left is dropped and gives `siNo`; so does a step that
+ * fails in the page itself, which is logged, and the steps behind it still run.
+ */
+let cola: { visita: number; fin: Promise<unknown> } | null = null;
+
+export function enTurno<T>(paso: () => Promise<T>, siNo: T): Promise<T> {
+  const visita = sesion.visita;
+  const correr = () => (sesion.visita === visita ? paso() : siNo);
+  // A project entered since starts a queue of its own: the replies of the one left are dropped.
+  const antes = cola?.visita === visita ? cola.fin : null;
+  // With nothing on its way the step starts at once, so its command goes out with the key press.
+  const este = (antes ? antes.then(correr) : new Promise<T>((listo) => listo(correr()))).catch(
+    (fallo: unknown) => {
+      console.error(fallo);
+      return siNo;
+    },
+  );
+  cola = { visita, fin: este };
+  void este.then(() => {
+    if (cola?.fin === este) cola = null;
+  });
+  return este;
 }
 
-export async function cambiarConDeshacer(
+/**
+ * Puts a reply into `sesion` and gives the project it replaced: the "before" of the change. It
+ * is read when the reply arrives, not when the command went out: a generation's reply that came
+ * in meanwhile was merged by the back end before this command, so it belongs in the "before".
+ */
+function recibirDespuesDe(proyecto: Proyecto): Proyecto | null {
+  const antes = copiaDelProyecto();
+  recibirProyecto(proyecto);
+  return antes;
+}
+
+/** Awaits a change; gives null when it failed, else the project it replaced (null when none). */
+async function ejecutarCambio(
+  accion: Accion<Proyecto>,
+  textoExito?: string,
+): Promise<{ antes: Proyecto | null } | null> {
+  const respuesta = await esperarRespuesta(accion);
+  if (!respuesta.ok) return null;
+  const antes = recibirDespuesDe(respuesta.valor);
+  if (textoExito) mostrarAviso(textoExito);
+  return { antes };
+}
+
+export function cambiarConDeshacer(
   accion: Accion<Proyecto>,
   descripcion: string,
   textoExito?: string,
 ): Promise<boolean> {
-  const antes = copiaDelProyecto();
-  const hecho = await ejecutarCambio(accion, textoExito);
-  if (hecho && antes) anotarCambio(antes, descripcion);
-  return hecho;
+  return enTurno(async () => {
+    const hecho = await ejecutarCambio(accion, textoExito);
+    if (hecho?.antes) anotarCambio(hecho.antes, descripcion);
+    return hecho !== null;
+  }, false);
 }
 
 /** For the loads whose reply is a `ResultadoCarga`; their callers show the success notice. */
-export async function cambiarConResumen(
+export function cambiarConResumen(
   accion: Accion<ResultadoCarga>,
   descripcion: string,
 ): Promise<ResultadoCarga | null> {
-  const antes = copiaDelProyecto();
-  const respuesta = await esperarRespuesta(accion);
-  if (!respuesta.ok) return null;
-  recibirProyecto(respuesta.valor.proyecto);
-  if (antes) anotarCambio(antes, descripcion);
-  return respuesta.valor;
+  return enTurno(async () => {
+    const respuesta = await esperarRespuesta(accion);
+    if (!respuesta.ok) return null;
+    const antes = recibirDespuesDe(respuesta.valor.proyecto);
+    if (antes) anotarCambio(antes, descripcion);
+    return respuesta.valor;
+  }, null);
 }
 
 export function cambiarHorario(accion: Accion<Proyecto>, textoExito?: string): Promise<boolean> {
@@ -142,41 +188,19 @@ async function volver(desde: Lista, hacia: Lista, aviso: string): Promise<void> 
   if (!entrada) return;
   historial[desde] = historial[desde].slice(0, -1);
   const visita = sesion.visita;
-  const actual = copiaDelProyecto();
   const hecho = await ejecutarCambio(
     () => api.restaurarProyecto(entrada.proyecto),
     `${aviso}: ${entrada.que}`,
   );
+  if (hecho?.antes) historial[hacia] = [...historial[hacia], { proyecto: hecho.antes, que: entrada.que }];
   // Entering another project meanwhile emptied both lists; this entry belongs to neither.
-  if (sesion.visita !== visita) return;
-  if (hecho && actual) historial[hacia] = [...historial[hacia], { proyecto: actual, que: entrada.que }];
-  else if (!hecho) historial[desde] = [...historial[desde], entrada];
-}
-
-/** The undo or redo on its way, if any. */
-let enCamino: Promise<void> | null = null;
-
-/**
- * Undo and redo go one at a time: each takes the state that the one before it left, so a key
- * pressed twice before the first reply undoes two changes, and each state is listed once. One
- * still waiting when the project is left is dropped.
- */
-function porTurno(paso: () => Promise<void>): Promise<void> {
-  const visita = sesion.visita;
-  const antes = enCamino;
-  const este = antes ? antes.then(() => (sesion.visita === visita ? paso() : undefined)) : paso();
-  enCamino = este;
-  const soltar = () => {
-    if (enCamino === este) enCamino = null;
-  };
-  este.then(soltar, soltar);
-  return este;
+  else if (!hecho && sesion.visita === visita) historial[desde] = [...historial[desde], entrada];
 }
 
 export function deshacerCambio(): Promise<void> {
-  return porTurno(() => volver('atras', 'adelante', 'Se deshizo'));
+  return enTurno(() => volver('atras', 'adelante', 'Se deshizo'), undefined);
 }
 
 export function rehacerCambio(): Promise<void> {
-  return porTurno(() => volver('adelante', 'atras', 'Se rehízo'));
+  return enTurno(() => volver('adelante', 'atras', 'Se rehízo'), undefined);
 }

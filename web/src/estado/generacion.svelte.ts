@@ -1,7 +1,7 @@
 import { api } from '../api/api';
 import { puente } from '../api/puente';
 import type { Progreso, ResumenGeneracion } from '../api/tipos';
-import { esperarRespuesta } from './cambios';
+import { enTurno, esperarRespuesta } from './cambios';
 import { anotarCambio } from './historial.svelte';
 import { alDejarElProyecto, copiaDelProyecto, recibirProyecto, sesion } from './sesion.svelte';
 
@@ -53,7 +53,6 @@ function olvidarGeneracion(): void {
 
 export async function iniciarGeneracion(segundos: number): Promise<void> {
   if (estadoGeneracion.activa) return;
-  const antes = copiaDelProyecto();
   const visita = sesion.visita;
   estadoGeneracion.activa = true;
   estadoGeneracion.deteniendo = false;
@@ -76,13 +75,24 @@ export async function iniciarGeneracion(segundos: number): Promise<void> {
         return;
       }
     }
-    // The summary, the project and the undo entry all belong to the project the run started on:
-    // a reply that arrives after another project was entered is dropped whole.
-    const llamada = esperarRespuesta(() => api.generarHorario(segundos));
-    enCamino = { visita, respuesta: llamada };
+    // The run starts in turn with the changes and undos asked for before it, so its "before" is
+    // the project the back end starts it on; the turn ends once the command is sent, and the
+    // long wait for its reply holds back no undo or change. The summary, the project and the
+    // undo entry all belong to the project the run started on: a reply that arrives after
+    // another project was entered is dropped whole.
+    const inicio = await enTurno(async () => {
+      const antes = copiaDelProyecto();
+      const llamada = esperarRespuesta(() => api.generarHorario(segundos));
+      enCamino = { visita, respuesta: llamada };
+      return { antes, llamada };
+    }, null);
+    if (!inicio) return;
+    const { antes, llamada } = inicio;
     const respuesta = await llamada;
     if (enCamino?.respuesta === llamada) enCamino = null;
     if (sesion.visita !== visita) return;
+    // The reply is taken as it arrives, between the steps of the queue: the back end merged the
+    // run before whatever command is still on its way, which therefore counts it in its "before".
     if (respuesta.ok) {
       recibirProyecto(respuesta.valor.proyecto);
       estadoGeneracion.resumen = respuesta.valor.resumen;

@@ -1,4 +1,4 @@
-import { beforeEach, describe, expect, it } from 'vitest';
+import { beforeEach, describe, expect, it, vi } from 'vitest';
 import { api } from '../api/api';
 import type { Proyecto } from '../api/tipos';
 import { diferido, instalarAnfitrion, type AnfitrionDePrueba } from '../pruebas/anfitrion';
@@ -7,6 +7,7 @@ import { avisoActual } from './avisos.svelte';
 import {
   borrarConConfirmacion,
   cambiarConDeshacer,
+  cambiarConResumen,
   cambiarHorario,
   deshacerCambio,
   guardarConDeshacer,
@@ -100,6 +101,7 @@ describe('the undo history', () => {
       lista.map((entrada) => entrada.proyecto.institucion.nombre);
 
     const deshechos = Promise.all([deshacerCambio(), deshacerCambio()]);
+    await new Promise((listo) => setTimeout(listo, 0));
     // The second press waits for the first reply before it sends anything.
     expect(restauraciones()).toHaveLength(1);
     await responderTodo(deshechos);
@@ -370,6 +372,159 @@ describe('leaving a project during its generation', () => {
     expect(nombreActual()).toBe('B generado');
     expect(estadoGeneracion.resumen).toEqual(RESUMEN);
     expect(historial.atras.map((entrada) => entrada.proyecto.institucion.nombre)).toEqual(['B']);
+  });
+});
+
+describe('changes, undo and redo take their turn', () => {
+  const nombres = (lista: readonly EntradaHistorial[]) =>
+    lista.map((entrada) => entrada.proyecto.institucion.nombre);
+  const enviados = (comando: string) =>
+    anfitrion.llamadas.filter((llamada) => llamada.comando === comando).length;
+  const esperarUnPoco = () => new Promise((listo) => setTimeout(listo, 0));
+
+  /**
+   * A back end that applies each command as it arrives and holds its reply until the test lets
+   * it go: `soltar` answers the oldest reply held, or the newest.
+   */
+  function respuestasRetenidas() {
+    const retenidas: (() => void)[] = [];
+    const retener = (aplicar: () => Proyecto) => {
+      const valor = aplicar();
+      const respuesta = diferido<Proyecto>();
+      retenidas.push(() => respuesta.resolver(valor));
+      return respuesta.promesa;
+    };
+    anfitrion.responder('restaurar_proyecto', ({ proyecto }) =>
+      retener(() => (guardado = proyecto as Proyecto)),
+    );
+    /** A change C that the back end makes on the project it holds. */
+    const cambioC = () =>
+      cambiarConDeshacer(
+        () => retener(() => (guardado = nombrado(`${guardado.institucion.nombre}+C`))),
+        'poner C',
+      );
+    async function soltar(pulsaciones: Promise<unknown>, orden: 'primero' | 'ultimo') {
+      let hecho = false;
+      void pulsaciones.then(() => (hecho = true));
+      while (!hecho) {
+        const siguiente = orden === 'primero' ? retenidas.shift() : retenidas.pop();
+        siguiente?.();
+        await esperarUnPoco();
+      }
+    }
+    return { retener, cambioC, soltar };
+  }
+
+  it.each(['primero', 'ultimo'] as const)(
+    'a change asked for while an undo is on its way applies to what the undo restored (replies %s)',
+    async (orden) => {
+      await cambio('v1');
+      await cambio('v2');
+      const { cambioC, soltar } = respuestasRetenidas();
+      const deshecho = deshacerCambio();
+      const cambiado = cambioC();
+      await esperarUnPoco();
+      // The change is sent only once the undo has answered.
+      expect(enviados('restaurar_proyecto')).toBe(1);
+      await soltar(Promise.all([deshecho, cambiado]), orden);
+      expect(nombreActual()).toBe('v1+C');
+      expect(guardado.institucion.nombre).toBe('v1+C');
+      expect(nombres(historial.atras)).toEqual(['v0', 'v1']);
+      expect(historial.adelante).toHaveLength(0);
+
+      // Undoing C gives back v1, the state the user had just before C.
+      await soltar(deshacerCambio(), orden);
+      expect(avisoActual.texto).toBe('Se deshizo: poner C');
+      expect(nombreActual()).toBe('v1');
+      expect(nombres(historial.adelante)).toEqual(['v1+C']);
+    },
+  );
+
+  it('a generation starts from what the undo before it restored, and never holds undo back', async () => {
+    await cambio('v1');
+    await cambio('v2');
+    const { soltar } = respuestasRetenidas();
+    const generacion = diferido<unknown>();
+    anfitrion.responder('generar_horario', () => generacion.promesa);
+    const deshecho = deshacerCambio();
+    const generando = iniciarGeneracion(15);
+    await esperarUnPoco();
+    expect(enviados('generar_horario')).toBe(0);
+    await soltar(deshecho, 'primero');
+    await esperarUnPoco();
+    expect(enviados('generar_horario')).toBe(1);
+
+    // While the run goes on, undo and redo answer at once.
+    await soltar(deshacerCambio(), 'primero');
+    expect(nombreActual()).toBe('v0');
+    await soltar(rehacerCambio(), 'primero');
+    expect(nombreActual()).toBe('v1');
+    expect(estadoGeneracion.activa).toBe(true);
+
+    generacion.resolver({
+      proyecto: nombrado('v1 generado'),
+      resumen: {
+        colocadas: 1,
+        total: 1,
+        faltan: [],
+        avisos: [],
+        puntaje: 0,
+        huecos_docentes: 0,
+        cancelado: false,
+      },
+    });
+    await generando;
+    expect(nombreActual()).toBe('v1 generado');
+    expect(nombres(historial.atras)).toEqual(['v0', 'v1']);
+    expect(historial.atras.at(-1)?.que).toBe('generar el horario');
+    expect(historial.adelante).toHaveLength(0);
+  });
+
+  it('a change whose reply comes after a generation merged records the merged project as before', async () => {
+    await cambio('v1');
+    const generacion = diferido<unknown>();
+    anfitrion.responder('generar_horario', () => generacion.promesa);
+    const generando = iniciarGeneracion(15);
+    await esperarUnPoco();
+    // The back end merges the run first and then applies C, whose reply comes after the run's.
+    const respuestaC = diferido<Proyecto>();
+    const cambiado = cambiarConDeshacer(() => respuestaC.promesa, 'poner C');
+    await esperarUnPoco();
+    generacion.resolver({
+      proyecto: nombrado('v1 generado'),
+      resumen: {
+        colocadas: 1,
+        total: 1,
+        faltan: [],
+        avisos: [],
+        puntaje: 0,
+        huecos_docentes: 0,
+        cancelado: false,
+      },
+    });
+    await generando;
+    respuestaC.resolver(nombrado('v1 generado+C'));
+    await cambiado;
+    expect(nombreActual()).toBe('v1 generado+C');
+    expect(nombres(historial.atras)).toEqual(['v0', 'v1', 'v1 generado']);
+    expect(historial.atras.map((entrada) => entrada.que).slice(-2)).toEqual([
+      'generar el horario',
+      'poner C',
+    ]);
+  });
+
+  it('a step that fails lets the steps behind it run, and rejects nothing', async () => {
+    await cambio('v1');
+    const registro = vi.spyOn(console, 'error').mockImplementation(() => undefined);
+    // A reply without its project: the step fails in the page itself, after the command.
+    const carga = cambiarConResumen(async () => null as never, 'cargar la plantilla');
+    const deshecho = deshacerCambio();
+    await expect(carga).resolves.toBeNull();
+    await expect(deshecho).resolves.toBeUndefined();
+    expect(nombreActual()).toBe('v0');
+    expect(historial.adelante.map((entrada) => entrada.que)).toEqual(['poner v1']);
+    expect(registro).toHaveBeenCalledWith(expect.any(TypeError));
+    registro.mockRestore();
   });
 });
 
