@@ -249,5 +249,32 @@ TEST(Guardado, UnaCopiaDeSeguridadQueNoCabeDejaEnteraLaAnterior) {
                                    "datos", "de-tamsa.json"}));
 }
 
+TEST(Guardado, UnGuardadoQueNoCabeNoDejaTemporalYElSiguienteGuardaBien) {
+  CarpetaTemporal carpeta;
+  const auto ruta = carpeta / "curso.orvi";
+  fs::copy_file(grande, ruta);
+  const auto antes = leer_archivo(ruta);
+  {
+    std::optional<DiscoQueSeLlena> lleno(std::in_place, 200 * 1024);
+    SinVentana host({}, carpeta / "datos");
+    lleno.reset();
+    ASSERT_TRUE(host.llamar("abrir_proyecto", {{"ruta", ruta.string()}}).contains("respuesta"));
+    EXPECT_EQ(host.llamar("vaciar_horario", {{"conservar_fijadas", false}})["error"],
+              "No se pudo guardar el archivo: File too large");
+    EXPECT_EQ(host.terminar(), 0);
+  }
+  // What was cut short is of no use to anyone: it goes, and the project file stays whole.
+  EXPECT_TRUE(leer_archivo(ruta) == antes);
+  EXPECT_EQ(nombres(carpeta.ruta()), (std::set<std::string>{"curso.orvi", "datos"}));
+
+  SinVentana host({}, carpeta / "datos");
+  ASSERT_TRUE(host.llamar("abrir_proyecto", {{"ruta", ruta.string()}}).contains("respuesta"));
+  const auto vaciado = respuesta(host.llamar("vaciar_horario", {{"conservar_fijadas", false}}));
+  EXPECT_TRUE(proyecto_en(ruta) == vaciado);
+  EXPECT_EQ(nombres(carpeta.ruta()),
+            (std::set<std::string>{"curso.orvi", "curso.orvi.bak", "datos"}));
+  EXPECT_EQ(host.terminar(), 0);
+}
+
 }  // namespace
 }  // namespace orvi
