@@ -144,6 +144,29 @@ TEST(Entradas, SoloSeLeenArchivosNormales) {
   EXPECT_EQ(host.terminar(), 0);
 }
 
+TEST(Entradas, SoloSeEscribenArchivosNormales) {
+  // A pipe with no reader would hold every export, and every command after it, for good.
+  CarpetaTemporal carpeta;
+  const auto ruta = carpeta / "curso.orvi";
+  std::filesystem::copy_file(colegios / "pequeno.orvi", ruta);
+  const auto tuberia = carpeta / "salida";
+  ASSERT_EQ(::mkfifo(tuberia.c_str(), 0600), 0);
+  const json opciones = {true, true, true, true};
+  SinVentana host({}, carpeta / "datos");
+  respuesta(host.llamar("abrir_proyecto", {{"ruta", ruta.string()}}));
+  for (const auto& [comando, argumentos] : std::vector<std::pair<std::string, json>>{
+           {"exportar_pdf", {{"ruta", tuberia.string()}, {"opciones", opciones}}},
+           {"exportar_excel", {{"ruta", tuberia.string()}, {"opciones", opciones}}},
+           {"crear_plantilla", {{"ruta", tuberia.string()}}},
+       }) {
+    SCOPED_TRACE(comando);
+    const std::string error = host.llamar(comando, argumentos).value("error", "");
+    EXPECT_TRUE(error.ends_with(": no es un archivo normal")) << error;
+  }
+  EXPECT_EQ(respuesta(host.llamar("recientes", json::object())), json::array({ruta.string()}));
+  EXPECT_EQ(host.terminar(), 0);
+}
+
 TEST(Entradas, ElArchivoInicialSeGuardaConSuRutaCompleta) {
   CarpetaTemporal carpeta;
   const auto ruta = carpeta / "curso.orvi";

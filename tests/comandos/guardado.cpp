@@ -3,8 +3,6 @@
 // with the project file's permissions, for every name the system allows, and never cutting the
 // previous safety copy.
 
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,6 +13,7 @@
 #include <set>
 #include <string>
 
+#include "apoyo/disco_lleno.hpp"
 #include "apoyo/temporal.hpp"
 #include "comandos/proceso.hpp"
 
@@ -24,6 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 using prueba::CarpetaTemporal;
+using prueba::DiscoQueSeLlena;
 using prueba::leer_archivo;
 using prueba::respuesta;
 using prueba::SinVentana;
@@ -197,29 +197,6 @@ TEST(Guardado, UnProyectoAbiertoPorUnEnlaceSeGuardaEnElArchivoAlQueLleva) {
   EXPECT_EQ(nombres(carpeta.ruta()), (std::set<std::string>{"curso.orvi", "curso.orvi.bak", "datos",
                                                             "enlace.orvi", "sincronizada"}));
 }
-
-// While it lives, the processes started get a limit on the size of the files they write, and a
-// write past it fails with the system's text instead of ending them: a disk that fills up at
-// that size, for those processes alone.
-class DiscoQueSeLlena {
- public:
-  explicit DiscoQueSeLlena(rlim_t bytes) {
-    ::getrlimit(RLIMIT_FSIZE, &antes_);
-    const rlimit limite{bytes, antes_.rlim_max};
-    ::setrlimit(RLIMIT_FSIZE, &limite);
-    senal_ = ::signal(SIGXFSZ, SIG_IGN);
-  }
-  DiscoQueSeLlena(const DiscoQueSeLlena&) = delete;
-  DiscoQueSeLlena& operator=(const DiscoQueSeLlena&) = delete;
-  ~DiscoQueSeLlena() {
-    ::setrlimit(RLIMIT_FSIZE, &antes_);
-    ::signal(SIGXFSZ, senal_);
-  }
-
- private:
-  rlimit antes_{};
-  void (*senal_)(int) = nullptr;
-};
 
 TEST(Guardado, UnaCopiaDeSeguridadQueNoCabeDejaEnteraLaAnterior) {
   CarpetaTemporal carpeta;

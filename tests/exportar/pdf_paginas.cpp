@@ -6,6 +6,7 @@
 #include <clocale>
 #include <ctime>
 
+#include "apoyo/disco_lleno.hpp"
 #include "apoyo/temporal.hpp"
 #include "escuela.hpp"
 #include "exportar/pdf.hpp"
@@ -170,10 +171,13 @@ TEST(Pdf, NadaQueImprimirOUnaRutaImposibleNoSonUnExito) {
   ASSERT_FALSE(carpeta_falta);
   EXPECT_EQ(carpeta_falta.error(), "No se pudo guardar el PDF: " +
                                        std::error_code(ENOENT, std::system_category()).message());
-  const auto lleno = escribir_pdf(escuela_de(1).proyecto, todo, "/dev/full", "x");
+  const auto lleno = [&] {
+    const prueba::DiscoQueSeLlena disco(1);
+    return escribir_pdf(escuela_de(1).proyecto, todo, carpeta / "lleno.pdf", "x");
+  }();
   ASSERT_FALSE(lleno);
   EXPECT_EQ(lleno.error(), "No se pudo guardar el PDF: " +
-                               std::error_code(ENOSPC, std::system_category()).message());
+                               std::error_code(EFBIG, std::system_category()).message());
 }
 
 TEST(Pdf, LosNombresRarosDanUnArchivoValido) {
