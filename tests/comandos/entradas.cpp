@@ -104,6 +104,21 @@ TEST(Entradas, UnaRutaConUnNulNoSeLee) {
   EXPECT_EQ(host.terminar(), 0);
 }
 
+TEST(Entradas, UnaRutaConUnNulDeUnaListaAntiguaNoSeOfrece) {
+  // Earlier versions wrote such entries; what stands before the NUL is a real project, and
+  // checking that would offer a path that no command takes.
+  CarpetaTemporal carpeta;
+  const auto ruta = carpeta / "curso.orvi";
+  std::filesystem::copy_file(colegios / "pequeno.orvi", ruta);
+  const auto datos = carpeta / "datos";
+  std::filesystem::create_directories(datos / "org.orvi.app");
+  std::ofstream(datos / "org.orvi.app" / "recientes.json")
+      << json::array({ruta.string() + std::string(1, '\0') + "b.orvi", ruta.string()}).dump();
+  SinVentana host({}, datos);
+  EXPECT_EQ(respuesta(host.llamar("recientes", json::object())), json::array({ruta.string()}));
+  EXPECT_EQ(host.terminar(), 0);
+}
+
 TEST(Entradas, SoloSeLeenArchivosNormales) {
   CarpetaTemporal carpeta;
   const auto tuberia = carpeta / "tuberia.orvi";
