@@ -269,11 +269,20 @@ TEST(Entradas, UnaClaveRepetidaSeRechaza) {
                         R"(","opciones":{"grupos":false,"docentes":false,"aulas":false,)"
                         R"("general_grupos":true,"x":1,"x":[2]},"y":0,"y":0}})"),
             (json{{"id", 3}, {"respuesta", 1}}));
-  // A repeated member of the message itself makes it no call.
-  EXPECT_EQ(
-      host.enviar(R"({"id":4,"id":4,"comando":"recientes"})"),
-      (json{{"id", nullptr},
-            {"error", "Mensaje no válido: se esperaba {\"id\", \"comando\", \"argumentos\"}."}}));
+  // A repeated member of the message itself makes it no call; the refusal still goes to the
+  // caller that the first id names.
+  for (const auto& [mensaje, id] : {
+           std::pair<std::string, json>{R"({"id":6,"id":7,"comando":"recientes"})", 6},
+           {R"({"id":"a:4","id":"a:4","comando":"recientes"})", "a:4"},
+           {R"({"id":5,"comando":"recientes","comando":"recientes"})", 5},
+           {R"({"id":5,"comando":"recientes","argumentos":{},"argumentos":{}})", 5},
+       }) {
+    EXPECT_EQ(host.enviar(mensaje), (json{{"id", id},
+                                          {"error",
+                                           "Mensaje no válido: se esperaba {\"id\", \"comando\", "
+                                           "\"argumentos\"}."}}))
+        << mensaje;
+  }
   EXPECT_EQ(host.terminar(), 0);
 }
 
