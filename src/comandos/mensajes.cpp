@@ -71,7 +71,10 @@ void atender_mensaje(Contexto& contexto, std::string_view mensaje,
   const bool id_valido = id != llamada.end() && (id->is_number_integer() || id->is_string());
   if (!id_valido || comando == llamada.end() || !comando->is_string() ||
       (argumentos != llamada.end() && !argumentos->is_object())) {
-    enviar(mensaje_de_respuesta(id_valido ? id->dump() : "null", fallo(no_es_llamada)));
+    // An id given twice holds the discarded value; its caller, named by the first one, still
+    // awaits the refusal.
+    enviar(mensaje_de_respuesta(id_valido ? id->dump() : rescatar_id(mensaje).value_or("null"),
+                                fallo(no_es_llamada)));
     return;
   }
   static const nlohmann::json sin_argumentos = nlohmann::json::object();

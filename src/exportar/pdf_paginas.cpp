@@ -41,15 +41,20 @@ void a_la_derecha(std::string& pagina, float x, float y, std::string_view t, flo
 }
 
 // A page's title at the left margin with its subtitle right-aligned at the right one, on one
-// baseline. A title that would run into the subtitle is cut to end this far short of it.
+// baseline. A title that would run into the subtitle is cut to end this far short of it; one
+// that ends short of it, however little, is drawn whole.
 constexpr float separacion_del_subtitulo = 12;
 
 void titulo_y_subtitulo(std::string& pagina, float y, std::string_view titulo, float tamano,
                         std::string_view subtitulo, bool subtitulo_en_negrita) {
   constexpr float tamano_subtitulo = 11;
   const float ancho_subtitulo = ancho_texto(subtitulo, tamano_subtitulo, subtitulo_en_negrita);
-  const float espacio = 760 - ancho_subtitulo - separacion_del_subtitulo - 32;
-  pdf_texto(pagina, 32, y, ajustar_texto(titulo, espacio, tamano, true), tamano, true, texto);
+  const float hasta_el_subtitulo = 760 - ancho_subtitulo - 32;
+  const auto dibujado =
+      ancho_texto(titulo, tamano, true) <= hasta_el_subtitulo
+          ? std::string(titulo)
+          : ajustar_texto(titulo, hasta_el_subtitulo - separacion_del_subtitulo, tamano, true);
+  pdf_texto(pagina, 32, y, dibujado, tamano, true, texto);
   pdf_texto(pagina, 760 - ancho_subtitulo, y, subtitulo, tamano_subtitulo, subtitulo_en_negrita,
             secundario);
 }

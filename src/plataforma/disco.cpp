@@ -9,6 +9,7 @@
 #include <cstring>
 #include <limits>
 #include <system_error>
+#include <utility>
 
 namespace orvi {
 namespace {
@@ -74,8 +75,23 @@ Resultado<std::string> Disco::leer_hasta(const std::filesystem::path& ruta, std:
 }
 
 Resultado<int> Disco::abrir_para_escribir(const std::filesystem::path& ruta) {
-  const int descriptor = ::open(ruta.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  // Opened without waiting, as for a read: a pipe with no reader then fails at once instead of
+  // holding the program until one comes. Emptying ignores a pipe or a device.
+  const int descriptor =
+      ::open(ruta.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (descriptor < 0 && errno == ENXIO) return fallo("no es un archivo normal");
   if (descriptor < 0) return fallo(error_del_sistema(errno));
+  const auto rechazar = [&](std::string texto) -> Resultado<int> {
+    ::close(descriptor);
+    return fallo(std::move(texto));
+  };
+  struct stat datos {};
+  if (::fstat(descriptor, &datos) != 0) return rechazar(error_del_sistema(errno));
+  if (!S_ISREG(datos.st_mode)) return rechazar("no es un archivo normal");
+  const int estado = ::fcntl(descriptor, F_GETFL);
+  if (estado < 0 || ::fcntl(descriptor, F_SETFL, estado & ~O_NONBLOCK) != 0) {
+    return rechazar(error_del_sistema(errno));
+  }
   return descriptor;
 }
 

@@ -27,7 +27,9 @@ class Disco {
   // The same for a file from outside, which could be anything: one larger than `maximo` bytes
   // is refused unread, with "el archivo es demasiado grande".
   virtual Resultado<std::string> leer_hasta(const std::filesystem::path& ruta, std::size_t maximo);
-  // Creates the file or empties it, for writing; gives its descriptor.
+  // Creates the file or empties it, for writing; gives its descriptor. Like a read, it writes
+  // only into a regular file and refuses a pipe or a device without waiting on it, with
+  // "no es un archivo normal".
   virtual Resultado<int> abrir_para_escribir(const std::filesystem::path& ruta);
   // Creates a file where nothing stood, not even a link, for writing. It gets `permisos` exactly,
   // whatever the umask, or the system's default for a new file. Gives its descriptor, or

@@ -48,14 +48,22 @@ Resultado<Temporal> crear_temporal(const std::filesystem::path& destino,
 Resultado<> reemplazar_con(const Temporal& temporal, std::string_view datos,
                            const std::filesystem::path& destino) {
   auto& d = disco();
-  auto hecho = d.escribir(temporal.archivo, datos);
-  if (hecho) hecho = d.sincronizar(temporal.archivo);
+  auto escrito = d.escribir(temporal.archivo, datos);
+  if (escrito) escrito = d.sincronizar(temporal.archivo);
   auto cerrado = d.cerrar(temporal.archivo);
-  if (hecho) hecho = std::move(cerrado);
-  if (hecho) hecho = d.reemplazar(temporal.ruta, destino);
-  // Under a fresh name it would never be used again, and every failed save would leave one.
-  if (!hecho && !temporal.con_nombre_pedido) (void)d.borrar(temporal.ruta);
-  return hecho;
+  if (escrito) escrito = std::move(cerrado);
+  // A cut-short file is of use to no one, and left under the name asked for it would push
+  // every later save onto a fresh name for good. Both are files this call created.
+  if (!escrito) {
+    (void)d.borrar(temporal.ruta);
+    return escrito;
+  }
+  auto movido = d.reemplazar(temporal.ruta, destino);
+  // Now it holds the whole new content: under the name asked for it stays, beside the file it
+  // was to replace; under a fresh name it would never be found again, and every failed save
+  // would leave one.
+  if (!movido && !temporal.con_nombre_pedido) (void)d.borrar(temporal.ruta);
+  return movido;
 }
 
 Resultado<> copiar_archivo(const std::filesystem::path& origen,

@@ -32,8 +32,8 @@ Resultado<Temporal> crear_temporal(const std::filesystem::path& destino,
                                    std::optional<std::filesystem::perms> permisos);
 
 // Writes all of `datos` into the temporary file, flushes it to disk, closes it and moves it over
-// `destino`. After a failure `destino` is as it was; a temporary file under a fresh name is
-// removed, one under the name asked for stays with what it holds.
+// `destino`. After a failure `destino` is as it was and the temporary file is removed, except
+// when only the move failed and it has the name asked for: it then stays, with all of `datos`.
 Resultado<> reemplazar_con(const Temporal& temporal, std::string_view datos,
                            const std::filesystem::path& destino);
 

@@ -60,6 +60,9 @@ std::vector<std::filesystem::path> leer_recientes(const std::filesystem::path& c
   if (!lista) return {};
   std::vector<std::filesystem::path> existentes;
   for (auto& ruta : *lista) {
+    // Earlier versions let a NUL into the list: the system would only see the path cut short
+    // there, which may well exist, and no command takes such a path.
+    if (ruta.find('\0') != std::string::npos) continue;
     if (disco().examinar(ruta) != TipoRuta::ninguna) existentes.emplace_back(std::move(ruta));
   }
   return existentes;

@@ -104,6 +104,21 @@ TEST(Entradas, UnaRutaConUnNulNoSeLee) {
   EXPECT_EQ(host.terminar(), 0);
 }
 
+TEST(Entradas, UnaRutaConUnNulDeUnaListaAntiguaNoSeOfrece) {
+  // Earlier versions wrote such entries; what stands before the NUL is a real project, and
+  // checking that would offer a path that no command takes.
+  CarpetaTemporal carpeta;
+  const auto ruta = carpeta / "curso.orvi";
+  std::filesystem::copy_file(colegios / "pequeno.orvi", ruta);
+  const auto datos = carpeta / "datos";
+  std::filesystem::create_directories(datos / "org.orvi.app");
+  std::ofstream(datos / "org.orvi.app" / "recientes.json")
+      << json::array({ruta.string() + std::string(1, '\0') + "b.orvi", ruta.string()}).dump();
+  SinVentana host({}, datos);
+  EXPECT_EQ(respuesta(host.llamar("recientes", json::object())), json::array({ruta.string()}));
+  EXPECT_EQ(host.terminar(), 0);
+}
+
 TEST(Entradas, SoloSeLeenArchivosNormales) {
   CarpetaTemporal carpeta;
   const auto tuberia = carpeta / "tuberia.orvi";
@@ -141,6 +156,29 @@ TEST(Entradas, SoloSeLeenArchivosNormales) {
     EXPECT_EQ(host.llamar("importar_tamsa", {{"ruta", origen.string()}})["error"], no_se_abre);
   }
   EXPECT_FALSE(std::filesystem::exists(carpeta / "nuevo.orvi"));
+  EXPECT_EQ(host.terminar(), 0);
+}
+
+TEST(Entradas, SoloSeEscribenArchivosNormales) {
+  // A pipe with no reader would hold every export, and every command after it, for good.
+  CarpetaTemporal carpeta;
+  const auto ruta = carpeta / "curso.orvi";
+  std::filesystem::copy_file(colegios / "pequeno.orvi", ruta);
+  const auto tuberia = carpeta / "salida";
+  ASSERT_EQ(::mkfifo(tuberia.c_str(), 0600), 0);
+  const json opciones = {true, true, true, true};
+  SinVentana host({}, carpeta / "datos");
+  respuesta(host.llamar("abrir_proyecto", {{"ruta", ruta.string()}}));
+  for (const auto& [comando, argumentos] : std::vector<std::pair<std::string, json>>{
+           {"exportar_pdf", {{"ruta", tuberia.string()}, {"opciones", opciones}}},
+           {"exportar_excel", {{"ruta", tuberia.string()}, {"opciones", opciones}}},
+           {"crear_plantilla", {{"ruta", tuberia.string()}}},
+       }) {
+    SCOPED_TRACE(comando);
+    const std::string error = host.llamar(comando, argumentos).value("error", "");
+    EXPECT_TRUE(error.ends_with(": no es un archivo normal")) << error;
+  }
+  EXPECT_EQ(respuesta(host.llamar("recientes", json::object())), json::array({ruta.string()}));
   EXPECT_EQ(host.terminar(), 0);
 }
 
@@ -231,11 +269,20 @@ TEST(Entradas, UnaClaveRepetidaSeRechaza) {
                         R"(","opciones":{"grupos":false,"docentes":false,"aulas":false,)"
                         R"("general_grupos":true,"x":1,"x":[2]},"y":0,"y":0}})"),
             (json{{"id", 3}, {"respuesta", 1}}));
-  // A repeated member of the message itself makes it no call.
-  EXPECT_EQ(
-      host.enviar(R"({"id":4,"id":4,"comando":"recientes"})"),
-      (json{{"id", nullptr},
-            {"error", "Mensaje no válido: se esperaba {\"id\", \"comando\", \"argumentos\"}."}}));
+  // A repeated member of the message itself makes it no call; the refusal still goes to the
+  // caller that the first id names.
+  for (const auto& [mensaje, id] : {
+           std::pair<std::string, json>{R"({"id":6,"id":7,"comando":"recientes"})", 6},
+           {R"({"id":"a:4","id":"a:4","comando":"recientes"})", "a:4"},
+           {R"({"id":5,"comando":"recientes","comando":"recientes"})", 5},
+           {R"({"id":5,"comando":"recientes","argumentos":{},"argumentos":{}})", 5},
+       }) {
+    EXPECT_EQ(host.enviar(mensaje), (json{{"id", id},
+                                          {"error",
+                                           "Mensaje no válido: se esperaba {\"id\", \"comando\", "
+                                           "\"argumentos\"}."}}))
+        << mensaje;
+  }
   EXPECT_EQ(host.terminar(), 0);
 }
 

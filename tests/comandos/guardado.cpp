@@ -3,8 +3,6 @@
 // with the project file's permissions, for every name the system allows, and never cutting the
 // previous safety copy.
 
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,6 +13,7 @@
 #include <set>
 #include <string>
 
+#include "apoyo/disco_lleno.hpp"
 #include "apoyo/temporal.hpp"
 #include "comandos/proceso.hpp"
 
@@ -24,6 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 using prueba::CarpetaTemporal;
+using prueba::DiscoQueSeLlena;
 using prueba::leer_archivo;
 using prueba::respuesta;
 using prueba::SinVentana;
@@ -198,29 +198,6 @@ TEST(Guardado, UnProyectoAbiertoPorUnEnlaceSeGuardaEnElArchivoAlQueLleva) {
                                                             "enlace.orvi", "sincronizada"}));
 }
 
-// While it lives, the processes started get a limit on the size of the files they write, and a
-// write past it fails with the system's text instead of ending them: a disk that fills up at
-// that size, for those processes alone.
-class DiscoQueSeLlena {
- public:
-  explicit DiscoQueSeLlena(rlim_t bytes) {
-    ::getrlimit(RLIMIT_FSIZE, &antes_);
-    const rlimit limite{bytes, antes_.rlim_max};
-    ::setrlimit(RLIMIT_FSIZE, &limite);
-    senal_ = ::signal(SIGXFSZ, SIG_IGN);
-  }
-  DiscoQueSeLlena(const DiscoQueSeLlena&) = delete;
-  DiscoQueSeLlena& operator=(const DiscoQueSeLlena&) = delete;
-  ~DiscoQueSeLlena() {
-    ::setrlimit(RLIMIT_FSIZE, &antes_);
-    ::signal(SIGXFSZ, senal_);
-  }
-
- private:
-  rlimit antes_{};
-  void (*senal_)(int) = nullptr;
-};
-
 TEST(Guardado, UnaCopiaDeSeguridadQueNoCabeDejaEnteraLaAnterior) {
   CarpetaTemporal carpeta;
   const auto ruta = carpeta / "curso.orvi";
@@ -247,6 +224,33 @@ TEST(Guardado, UnaCopiaDeSeguridadQueNoCabeDejaEnteraLaAnterior) {
   EXPECT_EQ(nombres(carpeta.ruta()),
             (std::set<std::string>{"curso.antes-de-tamsa.orvi", "curso.orvi", "curso.orvi.bak",
                                    "datos", "de-tamsa.json"}));
+}
+
+TEST(Guardado, UnGuardadoQueNoCabeNoDejaTemporalYElSiguienteGuardaBien) {
+  CarpetaTemporal carpeta;
+  const auto ruta = carpeta / "curso.orvi";
+  fs::copy_file(grande, ruta);
+  const auto antes = leer_archivo(ruta);
+  {
+    std::optional<DiscoQueSeLlena> lleno(std::in_place, 200 * 1024);
+    SinVentana host({}, carpeta / "datos");
+    lleno.reset();
+    ASSERT_TRUE(host.llamar("abrir_proyecto", {{"ruta", ruta.string()}}).contains("respuesta"));
+    EXPECT_EQ(host.llamar("vaciar_horario", {{"conservar_fijadas", false}})["error"],
+              "No se pudo guardar el archivo: File too large");
+    EXPECT_EQ(host.terminar(), 0);
+  }
+  // What was cut short is of no use to anyone: it goes, and the project file stays whole.
+  EXPECT_TRUE(leer_archivo(ruta) == antes);
+  EXPECT_EQ(nombres(carpeta.ruta()), (std::set<std::string>{"curso.orvi", "datos"}));
+
+  SinVentana host({}, carpeta / "datos");
+  ASSERT_TRUE(host.llamar("abrir_proyecto", {{"ruta", ruta.string()}}).contains("respuesta"));
+  const auto vaciado = respuesta(host.llamar("vaciar_horario", {{"conservar_fijadas", false}}));
+  EXPECT_TRUE(proyecto_en(ruta) == vaciado);
+  EXPECT_EQ(nombres(carpeta.ruta()),
+            (std::set<std::string>{"curso.orvi", "curso.orvi.bak", "datos"}));
+  EXPECT_EQ(host.terminar(), 0);
 }
 
 }  // namespace

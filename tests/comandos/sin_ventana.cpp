@@ -320,7 +320,7 @@ TEST(SinVentana, ExportaElHorarioAbiertoSinCambiarlo) {
             "No se pudo guardar el PDF: No such file or directory");
   EXPECT_EQ(host.llamar("exportar_excel",
                         {{"ruta", "/dev/full"}, {"opciones", {true, true, true}}})["error"],
-            "No se pudo crear el Excel: No space left on device");
+            "No se pudo crear el Excel: no es un archivo normal");
   EXPECT_EQ(host.terminar(), 0);
 }
 

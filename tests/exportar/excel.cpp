@@ -232,8 +232,7 @@ TEST(Excel, NadaQueExportarOUnaRutaImposibleNoSonUnExito) {
                                std::error_code(ENOENT, std::system_category()).message());
   const auto lleno = escribir_excel(e.proyecto, todo, "/dev/full");
   ASSERT_FALSE(lleno);
-  EXPECT_EQ(lleno.error(), "No se pudo crear el Excel: " +
-                               std::error_code(ENOSPC, std::system_category()).message());
+  EXPECT_EQ(lleno.error(), "No se pudo crear el Excel: no es un archivo normal");
 
   // A cell the writer refuses stops the export before anything is written.
   e.proyecto.institucion.nombre = std::string(40000, 'x');

@@ -6,6 +6,7 @@
 #include <clocale>
 #include <ctime>
 
+#include "apoyo/disco_lleno.hpp"
 #include "apoyo/temporal.hpp"
 #include "escuela.hpp"
 #include "exportar/pdf.hpp"
@@ -170,10 +171,13 @@ TEST(Pdf, NadaQueImprimirOUnaRutaImposibleNoSonUnExito) {
   ASSERT_FALSE(carpeta_falta);
   EXPECT_EQ(carpeta_falta.error(), "No se pudo guardar el PDF: " +
                                        std::error_code(ENOENT, std::system_category()).message());
-  const auto lleno = escribir_pdf(escuela_de(1).proyecto, todo, "/dev/full", "x");
+  const auto lleno = [&] {
+    const prueba::DiscoQueSeLlena disco(1);
+    return escribir_pdf(escuela_de(1).proyecto, todo, carpeta / "lleno.pdf", "x");
+  }();
   ASSERT_FALSE(lleno);
   EXPECT_EQ(lleno.error(), "No se pudo guardar el PDF: " +
-                               std::error_code(ENOSPC, std::system_category()).message());
+                               std::error_code(EFBIG, std::system_category()).message());
 }
 
 TEST(Pdf, LosNombresRarosDanUnArchivoValido) {
@@ -271,6 +275,53 @@ TEST(Pdf, UnTituloLargoSeCortaAntesDeSuSubtitulo) {
     EXPECT_LT(titulo.back().x1, subtitulo - 4) << caso.primera;
     EXPECT_GT(titulo.back().x1, subtitulo - 12 - 30) << caso.primera << ": the room is used";
     EXPECT_THAT(prueba::paginas_de_texto(ruta)[caso.pagina], HasSubstr(caso.subtitulo));
+  }
+}
+
+TEST(Pdf, UnTituloSeCortaSoloSiLlegariaAlSubtitulo) {
+  // A teacher's title at 22 points against the subtitle "Jornada de la mañana · 2 horas
+  // semanales": one that ends a little short of it is drawn whole; one that would touch it is
+  // cut to end 12 points short.
+  const std::string subtitulo = "Jornada de la mañana · 2 horas semanales";
+  const float hasta = 760 - ancho_texto(subtitulo, 11, false) - 32;
+  const auto ancho_titulo = [](const std::string& apellidos) {
+    return ancho_texto("Docente: Ana " + apellidos, 22, true);
+  };
+  // Each "l" adds less than the gap, so the first name past a mark ends just beyond it.
+  const auto pasado = [&](float marca) {
+    std::string apellidos = "Ruiz ";
+    while (ancho_titulo(apellidos) <= marca) apellidos += 'l';
+    return apellidos;
+  };
+  const std::string casi = pasado(hasta - 12);
+  ASSERT_LE(ancho_titulo(casi), hasta);
+  for (const auto& [apellidos, cortado] :
+       {std::pair{casi, false}, std::pair{pasado(hasta), true}}) {
+    SCOPED_TRACE(apellidos);
+    Escuela e;
+    e.proyecto.configuracion.nombre_jornada = "Jornada de la mañana";
+    e.jornada("Jornada de la tarde", 2);
+    const auto grupo = e.grupo("10º", "A");
+    const auto docente = e.docente("Ana", apellidos, "AR");
+    e.clase(e.asignacion(e.asignatura("Matemáticas", "MAT", "#f2b33d"), grupo, docente), Dia::lunes,
+            0);
+    CarpetaTemporal carpeta;
+    const auto ruta = carpeta / "a.pdf";
+    ASSERT_TRUE(escribir_pdf(e.proyecto, {false, true, false, false, false}, ruta, "01/01/2025"));
+    const auto paginas = prueba::palabras(ruta);
+    ASSERT_EQ(paginas.size(), 1u);
+    const auto titulo = prueba::linea_de(paginas[0], "Docente:");
+    ASSERT_FALSE(titulo.empty());
+    if (cortado) {
+      EXPECT_THAT(titulo.back().texto, ::testing::EndsWith("…"));
+      // By the viewer's widths, which draw "…" wider than ours, a gap is still left.
+      const auto jornada = prueba::linea_de(paginas[0], "Jornada");
+      ASSERT_FALSE(jornada.empty());
+      EXPECT_LT(titulo.back().x1, jornada.front().x0);
+    } else {
+      EXPECT_EQ(titulo.back().texto, apellidos.substr(5));
+    }
+    EXPECT_THAT(prueba::paginas_de_texto(ruta)[0], HasSubstr(subtitulo));
   }
 }
 

@@ -216,7 +216,7 @@ TEST(Libro, UnaRutaQueNoSePuedeEscribirDaElErrorDelSistema) {
   ASSERT_TRUE(otro.agregar_hoja("Hoja"));
   const auto lleno = otro.guardar("/dev/full");
   ASSERT_FALSE(lleno);
-  EXPECT_EQ(lleno.error(), std::error_code(ENOSPC, std::system_category()).message());
+  EXPECT_EQ(lleno.error(), "no es un archivo normal");
 }
 
 void libro_con_decimales(const std::filesystem::path& ruta) {

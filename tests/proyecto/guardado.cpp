@@ -70,7 +70,8 @@ TEST_F(Guardado, UnPasoQueFallaDejaElArchivoYElProyectoAbiertoComoEstaban) {
     falla.fallan = {paso};
     {
       DiscoEnUso en_uso(falla);
-      // The second save finds the first one's temporary file and works beside it.
+      // After a failed move the second save finds the first one's temporary file and works
+      // beside it.
       for (int vez = 0; vez < 2; ++vez) {
         const auto cambiado = modificar(estado, renombrar);
         ASSERT_FALSE(cambiado);
@@ -79,7 +80,10 @@ TEST_F(Guardado, UnPasoQueFallaDejaElArchivoYElProyectoAbiertoComoEstaban) {
     }
     EXPECT_TRUE(leer_bytes(ruta) == antes);
     EXPECT_EQ(abierto(), antes);
-    EXPECT_EQ(temporales(), paso == Paso::abrir ? 0 : 1);
+    // Only a failed move leaves one: it holds the whole new project, where a failed write
+    // would have left a file cut short.
+    const int quedan = paso == Paso::reemplazar ? 1 : 0;
+    EXPECT_EQ(temporales(), quedan);
 
     // The next save that works leaves that file as it is, and no other behind.
     const auto resto = leer_bytes(temporal);
@@ -88,7 +92,7 @@ TEST_F(Guardado, UnPasoQueFallaDejaElArchivoYElProyectoAbiertoComoEstaban) {
     EXPECT_EQ(leer_bytes(ruta), texto(*cambiado));
     EXPECT_EQ(abierto(), leer_bytes(ruta));
     EXPECT_TRUE(leer_bytes(temporal) == resto);
-    EXPECT_EQ(temporales(), paso == Paso::abrir ? 0 : 1);
+    EXPECT_EQ(temporales(), quedan);
   }
 }
 
