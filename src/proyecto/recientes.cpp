@@ -79,13 +79,9 @@ void anotar_reciente(const std::filesystem::path& ruta) {
   // A path that is not valid text cannot be written; the list then stays as it was.
   const auto texto = a_json(lista, Estilo::archivo);
   if (!texto || !disco().crear_carpetas(*carpeta)) return;
-  // Only a file is written, never a pipe or a device put in its place: opening one could hold
-  // the command for good.
-  const auto archivo = *carpeta / nombre_lista;
-  const auto tipo = disco().examinar(archivo);
-  if (tipo != TipoRuta::ninguna && tipo != TipoRuta::archivo) return;
-  // A plain write: a list torn by a crash only reads as empty, and costs nobody any work.
-  (void)escribir_archivo(archivo, *texto);
+  // A plain write: a list torn by a crash only reads as empty, and costs nobody any work. A pipe
+  // or a device put in its place is refused by the write itself, never waited on.
+  (void)escribir_archivo(*carpeta / nombre_lista, *texto);
 }
 
 Resultado<std::vector<std::filesystem::path>> recientes() {
