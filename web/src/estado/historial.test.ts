@@ -24,6 +24,16 @@ import {
 import { entrarAlProyecto, salirDelProyecto, sesion } from './sesion.svelte';
 
 let anfitrion: AnfitrionDePrueba;
+/** The summary of a run that placed its one class. */
+const RESUMEN = {
+  colocadas: 1,
+  total: 1,
+  faltan: [],
+  avisos: [],
+  puntaje: 0,
+  huecos_docentes: 0,
+  cancelado: false,
+};
 /** The project the fake back end holds; every change command replies it, renamed. */
 let guardado: Proyecto;
 
@@ -235,15 +245,7 @@ describe('replies that belong to another project', () => {
     entrarAlProyecto({ ruta: '/tmp/b.orvi', proyecto: nombrado('B') });
     respuesta.resolver({
       proyecto: nombrado('A generado'),
-      resumen: {
-        colocadas: 1,
-        total: 1,
-        faltan: [],
-        avisos: [],
-        puntaje: 0,
-        huecos_docentes: 0,
-        cancelado: false,
-      },
+      resumen: RESUMEN,
     });
     await generando;
     expect(estadoGeneracion.activa).toBe(false);
@@ -301,15 +303,6 @@ describe('replies that belong to another project', () => {
 });
 
 describe('leaving a project during its generation', () => {
-  const RESUMEN = {
-    colocadas: 1,
-    total: 1,
-    faltan: [],
-    avisos: [],
-    puntaje: 0,
-    huecos_docentes: 0,
-    cancelado: false,
-  };
   const progreso = { fase: 'Colocando clases', porcentaje: 24, colocadas: 591, total: 2478 };
   const enviados = () => anfitrion.llamadas.map((llamada) => llamada.comando);
   const esperarUnPoco = () => new Promise((listo) => setTimeout(listo, 0));
@@ -463,15 +456,7 @@ describe('changes, undo and redo take their turn', () => {
 
     generacion.resolver({
       proyecto: nombrado('v1 generado'),
-      resumen: {
-        colocadas: 1,
-        total: 1,
-        faltan: [],
-        avisos: [],
-        puntaje: 0,
-        huecos_docentes: 0,
-        cancelado: false,
-      },
+      resumen: RESUMEN,
     });
     await generando;
     expect(nombreActual()).toBe('v1 generado');
@@ -492,15 +477,7 @@ describe('changes, undo and redo take their turn', () => {
     await esperarUnPoco();
     generacion.resolver({
       proyecto: nombrado('v1 generado'),
-      resumen: {
-        colocadas: 1,
-        total: 1,
-        faltan: [],
-        avisos: [],
-        puntaje: 0,
-        huecos_docentes: 0,
-        cancelado: false,
-      },
+      resumen: RESUMEN,
     });
     await generando;
     respuestaC.resolver(nombrado('v1 generado+C'));
