@@ -271,13 +271,13 @@ TEST(Entradas, UnaClaveRepetidaSeRechaza) {
             (json{{"id", 3}, {"respuesta", 1}}));
   // A repeated member of the message itself makes it no call; the refusal still goes to the
   // caller that the first id names.
-  for (const auto& [mensaje, id] : {
+  for (const auto& [mensaje, esperado] : {
            std::pair<std::string, json>{R"({"id":6,"id":7,"comando":"recientes"})", 6},
            {R"({"id":"a:4","id":"a:4","comando":"recientes"})", "a:4"},
            {R"({"id":5,"comando":"recientes","comando":"recientes"})", 5},
            {R"({"id":5,"comando":"recientes","argumentos":{},"argumentos":{}})", 5},
        }) {
-    EXPECT_EQ(host.enviar(mensaje), (json{{"id", id},
+    EXPECT_EQ(host.enviar(mensaje), (json{{"id", esperado},
                                           {"error",
                                            "Mensaje no válido: se esperaba {\"id\", \"comando\", "
                                            "\"argumentos\"}."}}))
