@@ -5,10 +5,16 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <fmt/format.h>
 
 #include "apoyo/externo.hpp"
 #include "apoyo/libro_de_prueba.hpp"
@@ -139,6 +145,42 @@ TEST(ComandosPlantilla, UnaJornadaConComaSeOfreceEnteraYVuelveIgual) {
     EXPECT_EQ(cargado["resumen"]["avisos"], json::array());
     EXPECT_EQ(cargado["proyecto"], abierto["proyecto"]);
   }
+}
+
+// The template lists the rooms in the natural order of their names; a leading number too large
+// to hold orders by the whole name, so "12345678901" stands after "#5", as its text does.
+TEST(ComandosPlantilla, UnNumeroQueDesbordaOrdenaPorElNombreEntero) {
+  CarpetaTemporal carpeta;
+  SinVentana host({}, carpeta / "datos");
+  json proyecto = json::parse(leer_archivo(raros));
+  const json modelo = proyecto["aulas"].at(0);
+  for (const auto& [id, nombre] : {std::pair{"00000000-0000-4000-8000-000000000001", "12345678901"},
+                                   std::pair{"00000000-0000-4000-8000-000000000002", "#5"}}) {
+    json aula = modelo;
+    aula["id"] = id;
+    aula["nombre"] = nombre;
+    proyecto["aulas"].push_back(aula);
+  }
+  const auto ruta = carpeta / "aulas.orvi";
+  std::ofstream(ruta) << proyecto.dump(2);
+  respuesta(host.llamar("abrir_proyecto", {{"ruta", ruta.string()}}));
+  const auto plantilla = carpeta / "aulas.xlsx";
+  ASSERT_EQ(respuesta(host.llamar("crear_plantilla", {{"ruta", plantilla.string()}})), nullptr);
+
+  // A name of digits alone is written as a number.
+  const json hojas = hojas_de(plantilla);
+  const json& celdas = hojas["Aulas"]["celdas"];
+  std::vector<std::string> nombres;
+  for (int fila = 2; celdas.contains(fmt::format("A{}", fila)); ++fila) {
+    const json& valor = celdas[fmt::format("A{}", fila)]["valor"];
+    nombres.push_back(valor.is_string() ? valor.get<std::string>() : valor.dump());
+  }
+  const auto lugar = [&](std::string_view nombre) {
+    return std::find(nombres.begin(), nombres.end(), nombre) - nombres.begin();
+  };
+  ASSERT_LT(lugar("12345678901"), static_cast<std::ptrdiff_t>(nombres.size()));
+  EXPECT_LT(lugar("#5"), lugar("12345678901"));
+  EXPECT_LT(lugar("12345678901"), lugar("Taller"));
 }
 
 // The template of the strange-names school with every text a formula copied down its column,
