@@ -30,6 +30,21 @@ void sincronizar_carpeta(const std::filesystem::path& ruta) {
   ::close(descriptor);
 }
 
+// For a descriptor opened without waiting: refuses anything but a regular file (a folder with
+// the system's text, a pipe or a device with "no es un archivo normal"), then lets the file's
+// reads and writes wait for the disk as usual. Gives what fstat says of the file.
+Resultado<struct stat> solo_archivo_normal(int descriptor) {
+  struct stat datos {};
+  if (::fstat(descriptor, &datos) != 0) return fallo(error_del_sistema(errno));
+  if (S_ISDIR(datos.st_mode)) return fallo(error_del_sistema(EISDIR));
+  if (!S_ISREG(datos.st_mode)) return fallo("no es un archivo normal");
+  const int estado = ::fcntl(descriptor, F_GETFL);
+  if (estado < 0 || ::fcntl(descriptor, F_SETFL, estado & ~O_NONBLOCK) != 0) {
+    return fallo(error_del_sistema(errno));
+  }
+  return datos;
+}
+
 }  // namespace
 
 Resultado<std::string> Disco::leer(const std::filesystem::path& ruta) {
@@ -45,19 +60,13 @@ Resultado<std::string> Disco::leer_hasta(const std::filesystem::path& ruta, std:
     ::close(descriptor);
     return resultado;
   };
-  struct stat datos {};
-  if (::fstat(descriptor, &datos) != 0) return terminar(fallo(error_del_sistema(errno)));
-  if (S_ISDIR(datos.st_mode)) return terminar(fallo(error_del_sistema(EISDIR)));
-  if (!S_ISREG(datos.st_mode)) return terminar(fallo("no es un archivo normal"));
-  const int estado = ::fcntl(descriptor, F_GETFL);
-  if (estado < 0 || ::fcntl(descriptor, F_SETFL, estado & ~O_NONBLOCK) != 0) {
-    return terminar(fallo(error_del_sistema(errno)));
-  }
-  if (static_cast<std::uintmax_t>(datos.st_size) > maximo) {
+  const auto datos = solo_archivo_normal(descriptor);
+  if (!datos) return terminar(fallo(datos.error()));
+  if (static_cast<std::uintmax_t>(datos->st_size) > maximo) {
     return terminar(fallo("el archivo es demasiado grande"));
   }
   std::string contenido;
-  contenido.reserve(static_cast<std::size_t>(datos.st_size));
+  contenido.reserve(static_cast<std::size_t>(datos->st_size));
   char bloque[1 << 16];
   for (;;) {
     const ssize_t n = ::read(descriptor, bloque, sizeof bloque);
@@ -81,16 +90,9 @@ Resultado<int> Disco::abrir_para_escribir(const std::filesystem::path& ruta) {
       ::open(ruta.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
   if (descriptor < 0 && errno == ENXIO) return fallo("no es un archivo normal");
   if (descriptor < 0) return fallo(error_del_sistema(errno));
-  const auto rechazar = [&](std::string texto) -> Resultado<int> {
+  if (auto normal = solo_archivo_normal(descriptor); !normal) {
     ::close(descriptor);
-    return fallo(std::move(texto));
-  };
-  struct stat datos {};
-  if (::fstat(descriptor, &datos) != 0) return rechazar(error_del_sistema(errno));
-  if (!S_ISREG(datos.st_mode)) return rechazar("no es un archivo normal");
-  const int estado = ::fcntl(descriptor, F_GETFL);
-  if (estado < 0 || ::fcntl(descriptor, F_SETFL, estado & ~O_NONBLOCK) != 0) {
-    return rechazar(error_del_sistema(errno));
+    return fallo(std::move(normal.error()));
   }
   return descriptor;
 }
