@@ -1,6 +1,6 @@
 import type { Locator, Page } from '@playwright/test';
 import { llenarHorario } from './llenar';
-import { expect, test } from './orvi';
+import { expect, test, type Orvi } from './orvi';
 
 const pasos = (page: Page) => page.getByRole('navigation', { name: 'Pasos' });
 
@@ -12,17 +12,23 @@ function estaEncima(elemento: Locator): Promise<boolean> {
   });
 }
 
+/** Opens «+ nuevo» on its screen of the small school and saves it empty; gives the dialog. */
+async function dialogoRechazado(orvi: Orvi, page: Page, pantalla = 'Docentes', nuevo = 'Nuevo docente') {
+  await orvi.iniciar(await orvi.colegio('pequeno.orvi'));
+  await pasos(page)
+    .getByRole('button', { name: new RegExp(pantalla) })
+    .click();
+  await page.getByRole('button', { name: `+ ${nuevo}` }).click();
+  const dialogo = page.getByRole('dialog', { name: nuevo });
+  await dialogo.getByRole('button', { name: 'Guardar' }).click();
+  return dialogo;
+}
+
 test('a refusal is shown, announced and closed above the form dialog, which stays open', async ({
   orvi,
   page,
 }) => {
-  await orvi.iniciar(await orvi.colegio('pequeno.orvi'));
-  await pasos(page)
-    .getByRole('button', { name: /Docentes/ })
-    .click();
-  await page.getByRole('button', { name: '+ Nuevo docente' }).click();
-  const dialogo = page.getByRole('dialog', { name: 'Nuevo docente' });
-  await dialogo.getByRole('button', { name: 'Guardar' }).click();
+  const dialogo = await dialogoRechazado(orvi, page);
 
   const aviso = page.getByRole('alert');
   await expect(aviso).toContainText('Falta escribir el nombre del docente.');
@@ -51,13 +57,7 @@ test('a refusal is shown, announced and closed above the form dialog, which stay
 });
 
 test('a dialog that the browser closes gives the page back', async ({ orvi, page }) => {
-  await orvi.iniciar(await orvi.colegio('pequeno.orvi'));
-  await pasos(page)
-    .getByRole('button', { name: /Docentes/ })
-    .click();
-  await page.getByRole('button', { name: '+ Nuevo docente' }).click();
-  const dialogo = page.getByRole('dialog', { name: 'Nuevo docente' });
-  await dialogo.getByRole('button', { name: 'Guardar' }).click();
+  const dialogo = await dialogoRechazado(orvi, page);
   await expect(page.getByRole('alert')).toBeVisible();
 
   await dialogo.evaluate((nodo: HTMLDialogElement) => nodo.close());
@@ -116,13 +116,7 @@ for (const [ancho, alto] of TAMANOS) {
       page,
     }) => {
       await page.setViewportSize({ width: ancho, height: alto });
-      await orvi.iniciar(await orvi.colegio('pequeno.orvi'));
-      await pasos(page)
-        .getByRole('button', { name: new RegExp(pantalla) })
-        .click();
-      await page.getByRole('button', { name: `+ ${nuevo}` }).click();
-      const dialogo = page.getByRole('dialog', { name: nuevo });
-      await dialogo.getByRole('button', { name: 'Guardar' }).click();
+      const dialogo = await dialogoRechazado(orvi, page, pantalla, nuevo);
       const aviso = page.getByRole('alert');
       await expect(aviso).toContainText(rechazo);
       expect(await tapados(dialogo, aviso)).toEqual([]);
@@ -131,14 +125,8 @@ for (const [ancho, alto] of TAMANOS) {
 }
 
 test('closing a notice from the keyboard leaves the focus in the dialog', async ({ orvi, page }) => {
-  await orvi.iniciar(await orvi.colegio('pequeno.orvi'));
-  await pasos(page)
-    .getByRole('button', { name: /Docentes/ })
-    .click();
-  await page.getByRole('button', { name: '+ Nuevo docente' }).click();
-  const dialogo = page.getByRole('dialog', { name: 'Nuevo docente' });
+  const dialogo = await dialogoRechazado(orvi, page);
   const guardar = dialogo.getByRole('button', { name: 'Guardar' });
-  await guardar.click();
   const aviso = page.getByRole('alert');
   await aviso.getByRole('button', { name: 'Cerrar' }).focus();
   await page.keyboard.press('Enter');
