@@ -130,6 +130,8 @@ test('a break fits on one line beside the day, in the assistant and the settings
 
   await page.getByRole('button', { name: /Colegio de ejemplo/ }).click();
   await page.getByRole('menuitem', { name: 'Crear un horario nuevo' }).click();
+  // The settings screen has a «Nombre del colegio» of its own until the assistant replaces it.
+  await expect(page.getByRole('heading', { name: 'Asistente inicial' })).toBeVisible();
   await page.getByLabel('Nombre del colegio').fill('Colegio Norte');
   await page.getByRole('button', { name: 'Siguiente' }).click();
   await page.getByRole('button', { name: 'Siguiente' }).click();
