@@ -11,8 +11,12 @@ namespace orvi {
 
 // The open project: the file it was opened from or first written to, and its project.
 struct ProyectoAbierto {
-  std::filesystem::path ruta;
+  std::filesystem::path ruta;  // as the user named it
   Proyecto proyecto;
+  // The one name of that file on disk, with every link on the way to it followed once, when it
+  // became the open project: every save goes here, wherever those links lead later. It is no
+  // part of the reply.
+  std::filesystem::path archivo;
 };
 
 // What a template load or an import did: one line per section, and the rows it skipped.

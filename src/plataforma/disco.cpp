@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
 #include <cstring>
 #include <limits>
 #include <system_error>
@@ -146,24 +145,44 @@ Resultado<> Disco::borrar(const std::filesystem::path& ruta) {
 
 std::optional<std::filesystem::perms> Disco::permisos(const std::filesystem::path& ruta) {
   struct stat datos {};
-  if (::stat(ruta.c_str(), &datos) != 0) return std::nullopt;
+  if (::lstat(ruta.c_str(), &datos) != 0 || !S_ISREG(datos.st_mode)) return std::nullopt;
   return static_cast<std::filesystem::perms>(datos.st_mode) & std::filesystem::perms::all;
 }
 
-std::filesystem::path Disco::seguir_enlaces(const std::filesystem::path& ruta) {
-  auto destino = ruta;
-  // As many links as the system itself follows; a chain that goes round ends where it stands.
-  for (int saltos = 0; saltos < 40; ++saltos) {
-    struct stat datos {};
-    if (::lstat(destino.c_str(), &datos) != 0 || !S_ISLNK(datos.st_mode)) break;
-    std::string enlace(PATH_MAX, '\0');
-    const ssize_t n = ::readlink(destino.c_str(), enlace.data(), enlace.size());
-    if (n <= 0 || static_cast<std::size_t>(n) >= enlace.size()) break;
-    enlace.resize(static_cast<std::size_t>(n));
-    // A relative link is read from the folder that holds it.
-    destino = destino.parent_path() / enlace;
+std::filesystem::path Disco::resolver(const std::filesystem::path& ruta) {
+  // The system follows the links itself, with its own guards (another user's link in a shared
+  // folder is refused), and then says which file it reached.
+  const int descriptor = ::open(ruta.c_str(), O_PATH | O_CLOEXEC);
+  if (descriptor < 0) return ruta;
+  std::error_code error;
+  auto real = std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(descriptor), error);
+  ::close(descriptor);
+  if (error || !real.is_absolute()) return ruta;
+  return real;
+}
+
+std::vector<std::filesystem::path> Disco::nombres(const std::filesystem::path& carpeta) {
+  std::vector<std::filesystem::path> encontrados;
+  std::error_code error;
+  for (std::filesystem::directory_iterator entrada(carpeta, error), fin; !error && entrada != fin;
+       entrada.increment(error)) {
+    encontrados.push_back(entrada->path().filename());
   }
-  return destino;
+  return encontrados;
+}
+
+std::optional<std::chrono::system_clock::duration> Disco::antiguedad_propia(
+    const std::filesystem::path& ruta) {
+  struct stat datos {};
+  if (::lstat(ruta.c_str(), &datos) != 0 || !S_ISREG(datos.st_mode) ||
+      datos.st_uid != ::geteuid()) {
+    return std::nullopt;
+  }
+  const auto escrito = std::chrono::system_clock::time_point(
+      std::chrono::duration_cast<std::chrono::system_clock::duration>(
+          std::chrono::seconds(datos.st_mtim.tv_sec) +
+          std::chrono::nanoseconds(datos.st_mtim.tv_nsec)));
+  return std::chrono::system_clock::now() - escrito;
 }
 
 Resultado<> Disco::crear_carpetas(const std::filesystem::path& carpeta) {

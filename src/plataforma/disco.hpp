@@ -1,10 +1,12 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "plataforma/resultado.hpp"
 
@@ -46,12 +48,19 @@ class Disco {
                                  const std::filesystem::path& destino);
   // Removes a file, or a link itself.
   virtual Resultado<> borrar(const std::filesystem::path& ruta);
-  // The read, write and run bits of the file that `ruta` names, following links; nothing when
-  // there is no such file.
+  // The read, write and run bits of the regular file that stands at `ruta` itself; nothing for
+  // a link, a folder, a socket or anything else, and when nothing is there.
   virtual std::optional<std::filesystem::perms> permisos(const std::filesystem::path& ruta);
-  // Where `ruta` leads once the symbolic links that it names are followed one after another:
-  // `ruta` itself when it is no link. The end need not exist.
-  virtual std::filesystem::path seguir_enlaces(const std::filesystem::path& ruta);
+  // The one name of the file (or folder) that `ruta` leads to, with every link on the way
+  // followed by the system's own rules, the folders' and its own; `ruta` unchanged when there
+  // is nothing at its end, or the system refuses to follow a link on the way.
+  virtual std::filesystem::path resolver(const std::filesystem::path& ruta);
+  // The names in `carpeta`; none when it cannot be read.
+  virtual std::vector<std::filesystem::path> nombres(const std::filesystem::path& carpeta);
+  // How long ago the regular file that stands at `ruta` itself was last written, when it is
+  // this user's own; nothing for anything else (a link, a folder, someone else's file).
+  virtual std::optional<std::chrono::system_clock::duration> antiguedad_propia(
+      const std::filesystem::path& ruta);
   virtual Resultado<> crear_carpetas(const std::filesystem::path& carpeta);
   // What the path names, following links; `ninguna` also when it cannot be examined.
   virtual TipoRuta examinar(const std::filesystem::path& ruta);

@@ -1,7 +1,9 @@
 #include "plataforma/escritura.hpp"
 
+#include <algorithm>
 #include <climits>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -9,6 +11,29 @@
 #include "plataforma/uuid.hpp"
 
 namespace orvi {
+namespace {
+
+constexpr std::string_view prefijo_temporal = "orvi-";
+constexpr std::string_view sufijo_temporal = ".tmp";
+constexpr std::size_t cifras_temporal = 8;
+
+// A fresh name for a temporary file: the first eight hex digits of a random UUID.
+std::string nombre_temporal() {
+  return std::string(prefijo_temporal) + texto_uuid(uuid_aleatorio()).substr(0, cifras_temporal) +
+         std::string(sufijo_temporal);
+}
+
+bool es_nombre_temporal(std::string_view nombre) {
+  if (nombre.size() != prefijo_temporal.size() + cifras_temporal + sufijo_temporal.size() ||
+      !nombre.starts_with(prefijo_temporal) || !nombre.ends_with(sufijo_temporal)) {
+    return false;
+  }
+  const auto cifras = nombre.substr(prefijo_temporal.size(), cifras_temporal);
+  return std::all_of(cifras.begin(), cifras.end(),
+                     [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+}  // namespace
 
 Resultado<> escribir_archivo(const std::filesystem::path& ruta, std::string_view datos) {
   auto& d = disco();
@@ -37,7 +62,7 @@ Resultado<Temporal> crear_temporal(const std::filesystem::path& destino,
   // the user's, a link planted there) stays untouched. Eight random digits leave no name
   // to guess; a few tries cover the rest.
   for (int intento = 0; intento < 8; ++intento) {
-    const auto ruta = carpeta / ("orvi-" + texto_uuid(uuid_aleatorio()).substr(0, 8) + ".tmp");
+    const auto ruta = carpeta / nombre_temporal();
     auto creado = d.crear_nuevo(ruta, permisos);
     if (!creado) return fallo(std::move(creado.error()));
     if (*creado) return Temporal{**creado, ruta, false};
@@ -71,9 +96,22 @@ Resultado<> copiar_archivo(const std::filesystem::path& origen,
   auto& d = disco();
   const auto contenido = d.leer(origen);
   if (!contenido) return fallo(contenido.error());
-  auto temporal = crear_temporal(destino, {}, d.permisos(origen));
+  auto temporal = crear_temporal(destino, {}, d.permisos(d.resolver(origen)));
   if (!temporal) return fallo(std::move(temporal.error()));
   return reemplazar_con(*temporal, *contenido, destino);
+}
+
+void borrar_temporales_abandonados(const std::filesystem::path& carpeta) {
+  auto& d = disco();
+  const auto donde = carpeta.empty() ? std::filesystem::path(".") : carpeta;
+  for (const auto& nombre : d.nombres(donde)) {
+    if (!es_nombre_temporal(nombre.native())) continue;
+    const auto ruta = donde / nombre;
+    // One written by a clock ahead of this one looks young, and waits for a later pass.
+    if (const auto edad = d.antiguedad_propia(ruta); edad && *edad >= edad_abandonado) {
+      (void)d.borrar(ruta);
+    }
+  }
 }
 
 }  // namespace orvi

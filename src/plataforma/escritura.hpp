@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -25,8 +26,8 @@ struct Temporal {
 // Creates the temporary file that will replace `destino`, in the same folder, with `permisos`
 // (the system's default for a new file when there are none). It takes the file name `nombre`
 // when nothing stands under that name, not even a link, and the name is not too long;
-// otherwise, or with no `nombre`, a fresh name "orvi-XXXXXXXX.tmp". So it is never a file that
-// was there before, and never writes through a link.
+// otherwise, or with no `nombre`, a fresh name "orvi-XXXXXXXX.tmp" (eight lower-case hex
+// digits). So it is never a file that was there before, and never writes through a link.
 Resultado<Temporal> crear_temporal(const std::filesystem::path& destino,
                                    const std::filesystem::path& nombre,
                                    std::optional<std::filesystem::perms> permisos);
@@ -37,9 +38,21 @@ Resultado<Temporal> crear_temporal(const std::filesystem::path& destino,
 Resultado<> reemplazar_con(const Temporal& temporal, std::string_view datos,
                            const std::filesystem::path& destino);
 
-// Copies `origen` over `destino` that way, with the permissions of `origen`: a failure leaves
-// what `destino` held whole. A link at `destino` is replaced, never followed.
+// Copies `origen` over `destino` that way, with the permissions of the file `origen` leads to:
+// a failure leaves what `destino` held whole. A link at `destino` is replaced, never followed.
 Resultado<> copiar_archivo(const std::filesystem::path& origen,
                            const std::filesystem::path& destino);
+
+// How old a fresh-named temporary file must be before it is taken for one that a save cut
+// short left behind. A save writes its file in seconds and moves it at once; an hour leaves
+// room for the slowest network folder and never touches one that another window is still
+// writing.
+inline constexpr std::chrono::hours edad_abandonado{1};
+
+// Removes from `carpeta` the temporary files under a fresh name (crear_temporal) that a save or
+// a copy cut short left there: regular files of this user's, named exactly as this program
+// names them, last written at least `edad_abandonado` ago. Anything else stays, and a file
+// that cannot be removed is left as it is.
+void borrar_temporales_abandonados(const std::filesystem::path& carpeta);
 
 }  // namespace orvi

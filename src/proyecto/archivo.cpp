@@ -26,19 +26,21 @@ Resultado<Proyecto> leer_proyecto(const std::filesystem::path& ruta) {
   return proyecto;
 }
 
-Resultado<> guardar_proyecto(const std::filesystem::path& ruta, const Proyecto& proyecto) {
+Resultado<> guardar_proyecto(const std::filesystem::path& ruta, const Proyecto& proyecto,
+                             std::optional<std::filesystem::perms> permisos) {
   // The whole text is ready before the disk is touched, so the file under its own name is
   // only ever replaced whole: until the final move it holds the previous project.
   const auto texto = a_json(proyecto, Estilo::archivo);
   if (!texto) return fallo("No se pudo preparar el archivo: {}", texto.error());
 
-  // A project opened through a link is saved into the file the link leads to, which keeps its
-  // permissions; the link stays a link.
-  const auto destino = disco().seguir_enlaces(ruta);
-  auto temporal = crear_temporal(destino, con_extension(destino, "orvi.tmp").filename(),
-                                 disco().permisos(destino));
+  borrar_temporales_abandonados(ruta.parent_path());
+  // The move replaces the name itself: a link standing there goes, and what it led to is never
+  // touched. Nor is the kernel's guard against another user's link in a shared folder passed
+  // by: no link is followed here at all.
+  if (!permisos) permisos = disco().permisos(ruta);
+  auto temporal = crear_temporal(ruta, con_extension(ruta, "orvi.tmp").filename(), permisos);
   if (!temporal) return fallo("No se pudo guardar en esa carpeta: {}", temporal.error());
-  if (auto guardado = reemplazar_con(*temporal, *texto, destino); !guardado) {
+  if (auto guardado = reemplazar_con(*temporal, *texto, ruta); !guardado) {
     return fallo("No se pudo guardar el archivo: {}", guardado.error());
   }
   return {};
@@ -58,11 +60,12 @@ std::filesystem::path con_extension_proyecto(std::filesystem::path ruta) {
   return ruta;
 }
 
-Resultado<std::filesystem::path> copia_de_seguridad(const std::filesystem::path& ruta,
+Resultado<std::filesystem::path> copia_de_seguridad(const ProyectoAbierto& abierto,
                                                     std::string_view motivo) {
+  const auto& ruta = abierto.ruta;
   const auto raiz = utf8_con_reemplazo(ruta.filename().stem().native());
   const auto copia = ruta.parent_path() / fmt::format("{}.{}.orvi", raiz, motivo);
-  if (auto copiado = copiar_archivo(ruta, copia); !copiado) {
+  if (auto copiado = copiar_archivo(abierto.archivo, copia); !copiado) {
     return fallo("No se pudo hacer la copia de seguridad: {}", copiado.error());
   }
   return copia;

@@ -3,9 +3,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 #include "modelo/registros.hpp"
+#include "modelo/respuestas.hpp"
 #include "plataforma/resultado.hpp"
 
 namespace orvi {
@@ -23,10 +25,13 @@ inline constexpr std::size_t maximo_proyecto = std::size_t{64} << 20;
 Resultado<Proyecto> leer_proyecto(const std::filesystem::path& ruta);
 
 // The one writer of project files: the text is built whole, written to a new ".orvi.tmp" file
-// beside the project file (under a fresh name when that one is taken or too long), flushed to
-// disk and moved over the project file in one step. Through a link, the file it leads to is
-// replaced, keeping its permissions.
-Resultado<> guardar_proyecto(const std::filesystem::path& ruta, const Proyecto& proyecto);
+// beside `ruta` (under a fresh name when that one is taken or too long), flushed to disk and
+// moved over `ruta` in one step. Whatever stands at `ruta`, a link included, is replaced;
+// nothing is ever written where a link there leads. The file gets `permisos`; with none, those
+// of the regular file it replaces, or a new file's default. The temporary files that earlier
+// saves cut short left in that folder go first.
+Resultado<> guardar_proyecto(const std::filesystem::path& ruta, const Proyecto& proyecto,
+                             std::optional<std::filesystem::perms> permisos = std::nullopt);
 
 // The path with its file name's extension replaced by `extension` (or given it, when it has
 // none): "curso.json" with "orvi.tmp" gives "curso.orvi.tmp".
@@ -35,9 +40,10 @@ std::filesystem::path con_extension(const std::filesystem::path& ruta, std::stri
 // The path unchanged when its extension is exactly "orvi", else with ".orvi" appended.
 std::filesystem::path con_extension_proyecto(std::filesystem::path ruta);
 
-// Copies the project file to "{stem}.{motivo}.orvi" beside it and gives the copy's path. The
-// copy is replaced whole, as the project file is, so a failure leaves the previous one.
-Resultado<std::filesystem::path> copia_de_seguridad(const std::filesystem::path& ruta,
+// Copies the open project's file to "{stem}.{motivo}.orvi" beside the path it was opened by and
+// gives the copy's path. The copy is made from the file that path led to when it was opened,
+// and replaced whole, as the project file is, so a failure leaves the previous one.
+Resultado<std::filesystem::path> copia_de_seguridad(const ProyectoAbierto& abierto,
                                                     std::string_view motivo);
 
 }  // namespace orvi

@@ -19,7 +19,7 @@ Resultado<Proyecto> modificar_en(Estado& estado, const std::uint64_t* apertura,
   }
   Proyecto copia = (*abierto)->proyecto;
   if (auto cambiado = cambio(copia); !cambiado) return fallo(std::move(cambiado.error()));
-  if (auto guardado = guardar_proyecto((*abierto)->ruta, copia); !guardado) {
+  if (auto guardado = guardar_proyecto((*abierto)->archivo, copia); !guardado) {
     return fallo(std::move(guardado.error()));
   }
   (*abierto)->proyecto = std::move(copia);

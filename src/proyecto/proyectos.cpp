@@ -12,15 +12,27 @@
 
 namespace orvi {
 
+namespace {
+
+// The one name on disk of a file just written at `ruta`: its folder's links are followed, but
+// not a link that may have been put at `ruta` itself since.
+std::filesystem::path nombre_real_de_nuevo(const std::filesystem::path& ruta) {
+  const auto carpeta = ruta.has_parent_path() ? ruta.parent_path() : std::filesystem::path(".");
+  return disco().resolver(carpeta) / ruta.filename();
+}
+
+}  // namespace
+
 Resultado<ProyectoAbierto> establecer_abierto(Estado& estado, std::filesystem::path ruta,
-                                              Proyecto proyecto) {
+                                              std::filesystem::path archivo, Proyecto proyecto) {
   anotar_reciente(ruta);
   // The copy is made before the lock is taken, and the project it replaces is dropped after
   // the lock is released, so that the lock is held only for the exchange.
-  if (auto cambiado = cambiar_apertura(estado, ProyectoAbierto{ruta, proyecto}); !cambiado) {
+  if (auto cambiado = cambiar_apertura(estado, ProyectoAbierto{ruta, proyecto, archivo});
+      !cambiado) {
     return fallo(std::move(cambiado.error()));
   }
-  return ProyectoAbierto{std::move(ruta), std::move(proyecto)};
+  return ProyectoAbierto{std::move(ruta), std::move(proyecto), std::move(archivo)};
 }
 
 Resultado<ProyectoAbierto> crear_proyecto(Estado& estado, std::filesystem::path ruta,
@@ -45,15 +57,24 @@ Resultado<ProyectoAbierto> crear_proyecto(Estado& estado, std::filesystem::path 
   if (auto guardado = guardar_proyecto(ruta, proyecto); !guardado) {
     return fallo(std::move(guardado.error()));
   }
-  return establecer_abierto(estado, std::move(ruta), std::move(proyecto));
+  auto archivo = nombre_real_de_nuevo(ruta);
+  return establecer_abierto(estado, std::move(ruta), std::move(archivo), std::move(proyecto));
 }
 
 Resultado<ProyectoAbierto> abrir_proyecto(Estado& estado, const std::filesystem::path& ruta) {
-  auto proyecto = leer_proyecto(ruta);
+  // Links are followed here once, before the file is read: what is read, copied and saved is
+  // that one file, wherever the links are pointed later.
+  auto archivo = disco().resolver(ruta);
+  auto proyecto = leer_proyecto(archivo);
   if (!proyecto) return fallo(std::move(proyecto.error()));
+  // Both folders, the link's and the file's, may hold what a save or a copy cut short left.
+  borrar_temporales_abandonados(ruta.parent_path());
+  if (archivo.parent_path() != ruta.parent_path()) {
+    borrar_temporales_abandonados(archivo.parent_path());
+  }
   // The opening copy is a courtesy: a folder where it cannot be made still opens the file.
-  (void)copiar_archivo(ruta, con_extension(ruta, "orvi.bak"));
-  return establecer_abierto(estado, ruta, std::move(*proyecto));
+  (void)copiar_archivo(archivo, con_extension(ruta, "orvi.bak"));
+  return establecer_abierto(estado, ruta, std::move(archivo), std::move(*proyecto));
 }
 
 Resultado<ProyectoAbierto> preparar_anio_nuevo(Estado& estado, const std::filesystem::path& origen,
@@ -65,7 +86,9 @@ Resultado<ProyectoAbierto> preparar_anio_nuevo(Estado& estado, const std::filesy
   if (misma_ruta(ruta, origen) || disco().mismo_archivo(ruta, origen)) {
     return fallo("Guarda el año nuevo con otro nombre, para no borrar el horario anterior.");
   }
-  auto proyecto = leer_proyecto(origen);
+  // Followed once: the bits come from the same file that is read.
+  const auto archivo_origen = disco().resolver(origen);
+  auto proyecto = leer_proyecto(archivo_origen);
   if (!proyecto) return fallo(std::move(proyecto.error()));
   if (auto escrito = exigir_texto(anio, "el año escolar"); !escrito) {
     return fallo(std::move(escrito.error()));
@@ -81,10 +104,13 @@ Resultado<ProyectoAbierto> preparar_anio_nuevo(Estado& estado, const std::filesy
     proyecto->asignaciones.clear();
   }
 
-  if (auto guardado = guardar_proyecto(ruta, *proyecto); !guardado) {
+  // The new year is the same school's data: it is no more readable than last year's file.
+  if (auto guardado = guardar_proyecto(ruta, *proyecto, disco().permisos(archivo_origen));
+      !guardado) {
     return fallo(std::move(guardado.error()));
   }
-  return establecer_abierto(estado, std::move(ruta), std::move(*proyecto));
+  auto archivo = nombre_real_de_nuevo(ruta);
+  return establecer_abierto(estado, std::move(ruta), std::move(archivo), std::move(*proyecto));
 }
 
 Resultado<Proyecto> restaurar_proyecto(Estado& estado, Proyecto proyecto) {

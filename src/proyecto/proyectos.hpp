@@ -15,22 +15,25 @@ namespace orvi {
 // file becomes the open project.
 
 // Records `ruta` first in the recent-files list, then makes it, with `proyecto`, the open
-// project in place of any other. Fails only on a poisoned lock.
+// project in place of any other; its saves go to `archivo`, the file `ruta` led to when it was
+// read or written. Fails only on a poisoned lock.
 Resultado<ProyectoAbierto> establecer_abierto(Estado& estado, std::filesystem::path ruta,
-                                              Proyecto proyecto);
+                                              std::filesystem::path archivo, Proyecto proyecto);
 
 // Writes a new project with one site, "Sede principal", to `ruta` (given the extension "orvi")
-// and opens it.
+// and opens it. Whatever stood at that name, a link included, is replaced.
 Resultado<ProyectoAbierto> crear_proyecto(Estado& estado, std::filesystem::path ruta,
                                           Institucion institucion, AnioLectivo anio_lectivo,
                                           Configuracion configuracion);
 
 // Opens the project file at `ruta`, whatever its extension, after copying it to its
-// ".orvi.bak" beside it; later saves go to `ruta` itself.
+// ".orvi.bak" beside it; later saves go to the file `ruta` leads to now, even when a link on
+// the way is pointed elsewhere meanwhile.
 Resultado<ProyectoAbierto> abrir_proyecto(Estado& estado, const std::filesystem::path& ruta);
 
 // The command `nuevo_anio`: writes next year's project, made from the file at `origen`, to
-// `ruta` and opens it. The origin file is never written.
+// `ruta` and opens it, with the origin's permission bits; whatever stood at `ruta`, a link
+// included, is replaced. The origin file is never written.
 Resultado<ProyectoAbierto> preparar_anio_nuevo(Estado& estado, const std::filesystem::path& origen,
                                                std::filesystem::path ruta, std::string anio,
                                                bool conservar_asignaciones);

@@ -54,7 +54,7 @@ TEST(ComandosExportar, ExportanElProyectoAbiertoSinCambiarlo) {
   ASSERT_TRUE(guardar_proyecto(archivo, e.proyecto));
   const auto antes = disco().leer(archivo);
   Estado estado;
-  *estado.actual.bloquear() = ProyectoAbierto{archivo, e.proyecto};
+  *estado.actual.bloquear() = ProyectoAbierto{archivo, e.proyecto, archivo};
 
   const auto paginas = exportar_pdf(estado, carpeta / "horario.pdf", todo);
   ASSERT_TRUE(paginas) << paginas.error();

@@ -89,7 +89,7 @@ class Trabajo : public ::testing::Test {
   std::filesystem::path abrir(const Proyecto& proyecto, const std::string& nombre = "curso.orvi") {
     const auto ruta = carpeta / nombre;
     EXPECT_TRUE(guardar_proyecto(ruta, proyecto));
-    EXPECT_TRUE(cambiar_apertura(estado, ProyectoAbierto{ruta, proyecto}));
+    EXPECT_TRUE(cambiar_apertura(estado, ProyectoAbierto{ruta, proyecto, ruta}));
     return ruta;
   }
 

@@ -30,7 +30,7 @@ class Ordenes : public testing::Test {
  protected:
   void SetUp() override {
     auto abierto = estado_.actual.bloquear();
-    *abierto = ProyectoAbierto{ruta_, escuela()};
+    *abierto = ProyectoAbierto{ruta_, escuela(), ruta_};
   }
 
   std::string archivo() { return disco().leer(ruta_).value_or("(sin archivo)"); }

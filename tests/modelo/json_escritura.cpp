@@ -62,7 +62,7 @@ TEST(Escritura, LosColegiosDeEjemploVuelvenByteAByte) {
 }
 
 TEST(Escritura, RutaQueNoEsUtf8NoSeEscribe) {
-  ProyectoAbierto abierto{std::filesystem::path("/tmp/a\xff.orvi"), Proyecto{}};
+  ProyectoAbierto abierto{std::filesystem::path("/tmp/a\xff.orvi"), Proyecto{}, {}};
   auto texto = a_json(abierto, Estilo::respuesta);
   ASSERT_FALSE(texto);
   EXPECT_EQ(texto.error(), "path contains invalid UTF-8 characters");

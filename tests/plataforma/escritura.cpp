@@ -117,8 +117,9 @@ TEST(Temporal, TomaLosPermisosDadosSinQueLaMascaraLosRecorte) {
   ASSERT_TRUE(reemplazar_con(*temporal, "x", carpeta / "b.orvi"));
 }
 
-TEST(Temporal, SeguirEnlacesLlegaAlArchivoQueNombranAunqueNoExista) {
+TEST(Disco, ResolverDaElNombreUnicoDelArchivoAlQueLlevanLosEnlaces) {
   prueba::CarpetaTemporal carpeta;
+  const auto real = fs::canonical(carpeta.ruta());
   fs::create_directory(carpeta / "sub");
   std::ofstream(carpeta / "sub" / "real.orvi") << "x";
   fs::create_symlink("sub/real.orvi", carpeta / "relativo");
@@ -130,16 +131,19 @@ TEST(Temporal, SeguirEnlacesLlegaAlArchivoQueNombranAunqueNoExista) {
     fs::path ruta;
     fs::path lleva;
   } casos[] = {
-      {carpeta / "sub" / "real.orvi", carpeta / "sub" / "real.orvi"},
-      {carpeta / "relativo", carpeta / "sub/real.orvi"},
-      {carpeta / "cadena", carpeta / "sub/real.orvi"},
-      {carpeta / "sub" / "roto", carpeta / "sub" / "falta.orvi"},
+      {carpeta / "sub" / "real.orvi", real / "sub" / "real.orvi"},
+      {carpeta / "relativo", real / "sub" / "real.orvi"},
+      {carpeta / "cadena", real / "sub" / "real.orvi"},
+      // The folders' links too.
+      {carpeta / "carpeta" / "real.orvi", real / "sub" / "real.orvi"},
+      {carpeta / "carpeta" / ".." / "sub" / "real.orvi", real / "sub" / "real.orvi"},
+      {carpeta / "carpeta", real / "sub"},
+      // With nothing at the end, the path stays as it was given.
+      {carpeta / "sub" / "roto", carpeta / "sub" / "roto"},
       {carpeta / "vuelta", carpeta / "vuelta"},
       {carpeta / "falta.orvi", carpeta / "falta.orvi"},
-      // Only links that the path names are followed, not those of the folders on the way.
-      {carpeta / "carpeta" / "real.orvi", carpeta / "carpeta" / "real.orvi"},
   };
-  for (const auto& caso : casos) EXPECT_EQ(disco().seguir_enlaces(caso.ruta), caso.lleva);
+  for (const auto& caso : casos) EXPECT_EQ(disco().resolver(caso.ruta), caso.lleva) << caso.ruta;
 }
 
 TEST(Copia, ReemplazaLoQueHabiaConLosPermisosDelOrigenYNoSigueEnlaces) {

@@ -18,6 +18,9 @@ constexpr std::string_view mas_nuevo =
 
 class ArchivoDeProyecto : public ConCarpeta {};
 
+// A project open from `ruta`, as far as a safety copy needs it.
+ProyectoAbierto abierto_en(const std::filesystem::path& ruta) { return {ruta, {}, ruta}; }
+
 TEST_F(ArchivoDeProyecto, LosColegiosQueOrviEscribioSeGuardanIgualByteAByte) {
   for (const auto& entrada : std::filesystem::directory_iterator(ORVI_COLEGIOS)) {
     SCOPED_TRACE(entrada.path().filename().string());
@@ -144,11 +147,11 @@ TEST(NombresDeArchivo, LaExtensionSeCambiaOSeAnadeSegunElNombre) {
 TEST_F(ArchivoDeProyecto, LaCopiaDeSeguridadLlevaElMotivoYSobrescribeLaAnterior) {
   const auto ruta = carpeta / "curso.json";
   escribir_bytes(ruta, "primero");
-  auto copia = copia_de_seguridad(ruta, "antes-de-excel");
+  auto copia = copia_de_seguridad(abierto_en(ruta), "antes-de-excel");
   ASSERT_TRUE(copia) << copia.error();
   EXPECT_EQ(*copia, carpeta / "curso.antes-de-excel.orvi");
   escribir_bytes(ruta, "segundo");
-  copia = copia_de_seguridad(ruta, "antes-de-excel");
+  copia = copia_de_seguridad(abierto_en(ruta), "antes-de-excel");
   ASSERT_TRUE(copia);
   EXPECT_EQ(leer_bytes(*copia), "segundo");
   EXPECT_EQ(leer_bytes(ruta), "segundo");
@@ -157,13 +160,13 @@ TEST_F(ArchivoDeProyecto, LaCopiaDeSeguridadLlevaElMotivoYSobrescribeLaAnterior)
                        "a\xFF"
                        "b.orvi";
   escribir_bytes(extrana, "x");
-  copia = copia_de_seguridad(extrana, "antes-de-tamsa");
+  copia = copia_de_seguridad(abierto_en(extrana), "antes-de-tamsa");
   ASSERT_TRUE(copia) << copia.error();
   EXPECT_EQ(copia->filename(),
             "a\xEF\xBF\xBD"
             "b.antes-de-tamsa.orvi");
 
-  copia = copia_de_seguridad(carpeta / "no-existe.orvi", "antes-de-tamsa");
+  copia = copia_de_seguridad(abierto_en(carpeta / "no-existe.orvi"), "antes-de-tamsa");
   ASSERT_FALSE(copia);
   EXPECT_TRUE(copia.error().starts_with("No se pudo hacer la copia de seguridad: "))
       << copia.error();
@@ -194,7 +197,7 @@ TEST_F(ArchivoDeProyecto, UnaCopiaQueFallaDejaEnteraLaAnteriorYDiceLaCausa) {
     DiscoQueFalla falla;
     falla.fallan = {paso};
     DiscoEnUso en_uso(falla);
-    const auto hecha = copia_de_seguridad(ruta, "antes-de-excel");
+    const auto hecha = copia_de_seguridad(abierto_en(ruta), "antes-de-excel");
     ASSERT_FALSE(hecha);
     EXPECT_EQ(hecha.error(), "No se pudo hacer la copia de seguridad: " + causa);
     EXPECT_EQ(leer_bytes(copia), "la copia anterior");

@@ -62,7 +62,7 @@ class DatosEscolares : public ::testing::Test {
   // The school, written to its file and open.
   void abrir_escuela() {
     ASSERT_TRUE(guardar_proyecto(ruta_, escuela()));
-    *estado_.actual.bloquear() = ProyectoAbierto{ruta_, escuela()};
+    *estado_.actual.bloquear() = ProyectoAbierto{ruta_, escuela(), ruta_};
   }
 
   std::string archivo() { return *disco().leer(ruta_); }

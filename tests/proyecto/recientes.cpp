@@ -153,14 +153,14 @@ TEST_F(ArchivosRecientes, UnaListaQueNoSePuedeEscribirQuedaComoEstaba) {
     DiscoQueFalla falla;
     falla.fallan = {paso};
     DiscoEnUso en_uso(falla);
-    EXPECT_TRUE(establecer_abierto(estado, b, colegio()));
+    EXPECT_TRUE(establecer_abierto(estado, b, b, colegio()));
     EXPECT_EQ(recientes().value(), Rutas{a});
   }
   // A torn list reads as empty; that costs the user a shortcut, never a project.
   DiscoQueFalla falla;
   falla.fallan = {Paso::escribir};
   DiscoEnUso en_uso(falla);
-  EXPECT_TRUE(establecer_abierto(estado, b, colegio()));
+  EXPECT_TRUE(establecer_abierto(estado, b, b, colegio()));
   EXPECT_EQ(recientes().value(), Rutas{});
 }
 
