@@ -50,6 +50,8 @@ struct VistaHorario {
   std::string subtitulo;
   std::vector<std::string> dias;  // "Lunes", "Miércoles", ...
   std::vector<FilaHorario> filas;
+  // On a teacher's or room's second and later views, each in another jornada: its name.
+  std::optional<std::string> otra_jornada;
 };
 
 struct FilaGeneral {
