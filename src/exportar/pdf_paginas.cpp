@@ -116,8 +116,10 @@ std::string pagina_general(const Marco& marco, std::size_t numero, const VistaGe
   float y = 508;
   for (const FilaGeneral& fila : filas) {
     y -= alto;
-    pdf_texto(pagina, 35, y + alto / 2 - 3, ajustar_texto(fila.nombre, 66, 8.5f, true), 8.5f, true,
-              texto);
+    // A long name is drawn smaller, as far as this floor, before it is cut.
+    const float letra_nombre = tamano_que_cabe(fila.nombre, 66, 8.5f, 6.5f, true);
+    pdf_texto(pagina, 35, y + alto / 2 - 3, ajustar_texto(fila.nombre, 66, letra_nombre, true),
+              letra_nombre, true, texto);
     for (std::size_t c = 0; c < fila.celdas.size(); ++c) {
       if (!fila.celdas[c]) continue;
       const CeldaHorario& celda = *fila.celdas[c];
@@ -162,14 +164,17 @@ void celda_de_entidad(std::string& pagina, float x0, float y, float ancho, float
   }
   const Rgb contraste = color_contraste(celda->color);
   pdf_rectangulo(pagina, x0 + 1.5f, y + 1.5f, ancho - 3, alto - 3, celda->color);
-  const auto titulo = ajustar_texto(celda->titulo, ancho - 11, letra, true);
+  // As in the general cells, a title that does not fit is drawn smaller, down to the size of the
+  // detail under it, before it is cut; the lines keep their places.
+  const float letra_titulo = tamano_que_cabe(celda->titulo, ancho - 11, letra, letra - 2.5f, true);
+  const auto titulo = ajustar_texto(celda->titulo, ancho - 11, letra_titulo, true);
   const auto detalle = ajustar_texto(celda->detalle, ancho - 11, letra - 2.5f, false);
   const float centro = x0 + ancho / 2;
   if (detalle.empty()) {
-    centrado(pagina, centro, y + alto / 2 - letra / 3, titulo, letra, true, contraste);
+    centrado(pagina, centro, y + alto / 2 - letra / 3, titulo, letra_titulo, true, contraste);
     return;
   }
-  centrado(pagina, centro, y + alto / 2 + 1.5f, titulo, letra, true, contraste);
+  centrado(pagina, centro, y + alto / 2 + 1.5f, titulo, letra_titulo, true, contraste);
   centrado(pagina, centro, y + alto / 2 - letra + 0.5f, detalle, letra - 2.5f, false, contraste);
 }
 

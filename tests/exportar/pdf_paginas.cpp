@@ -365,6 +365,75 @@ TEST(Pdf, UnTituloSinLugarNiAlMinimoSeCortaAntesDeSuSubtitulo) {
   EXPECT_THAT(prueba::paginas_de_texto(ruta)[1], HasSubstr(tarde));
 }
 
+TEST(Pdf, UnNombreQueNoCabeEnSuLugarSeAchicaAntesDeCortarse) {
+  // Teachers' names as the rows of the general view (66 points, from 8.5 down to 6.5) and
+  // subjects' names as a group's cells (119.8 points of five days, from 10.5 down to 8).
+  enum class Como { igual, menor, cortado };
+  struct Caso {
+    std::size_t pagina;
+    std::string nombre;
+    Como como;
+    float maximo, tamano, minimo;
+  };
+  const std::vector<Caso> casos = {
+      {0, "Ana Ruiz", Como::igual, 66, 8.5f, 6.5f},
+      {0, "Gloria Inés Arango", Como::menor, 66, 8.5f, 6.5f},
+      {0, "Guillermo Alejandro Maximiliano Fernández", Como::cortado, 66, 8.5f, 6.5f},
+      {1, "Matemáticas", Como::igual, 654.0f / 5 - 11, 10.5f, 8},
+      {1, "Ciencias Naturales y Física", Como::menor, 654.0f / 5 - 11, 10.5f, 8},
+      {1, "Educación Ética, Valores Humanos y Ciudadanía", Como::cortado, 654.0f / 5 - 11, 10.5f,
+       8},
+  };
+  Escuela e;
+  e.proyecto.configuracion.dias = {Dia::lunes, Dia::martes, Dia::miercoles, Dia::jueves,
+                                   Dia::viernes};
+  e.proyecto.configuracion.horas.resize(casos.size(), {"10:00", "10:45"});
+  const auto grupo = e.grupo("10º", "A");
+  const auto nora = e.docente("Nora", "Vidal", "NV");
+  const auto arte = e.asignatura("Arte", "A", "#f2b33d");
+  std::uint8_t hora = 0;
+  for (const Caso& caso : casos) {
+    const auto asignacion =
+        caso.pagina == 0 ? e.asignacion(arte, grupo, e.docente(caso.nombre, "", "D"))
+                         : e.asignacion(e.asignatura(caso.nombre, "A", "#f2b33d"), grupo, nora);
+    e.clase(asignacion, Dia::lunes, hora++);
+  }
+  CarpetaTemporal carpeta;
+  const auto ruta = carpeta / "a.pdf";
+  ASSERT_TRUE(escribir_pdf(e.proyecto, {true, false, false, false, true}, ruta, "01/01/2025"));
+  const auto contenidos = prueba::contenidos(leer(ruta));
+  ASSERT_EQ(contenidos.size(), 2u) << "the general view of the teachers and the group's page";
+
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    const auto& contenido = contenidos[caso.pagina];
+    const auto letra = letra_de(contenido, caso.nombre.substr(0, caso.nombre.find(' ')));
+    ASSERT_THAT(letra, ::testing::MatchesRegex("/F2 [0-9.]+ Tf"));
+    const float tamano = std::stof(letra.substr(4));
+    const auto entero = lineas_con(contenido, caso.nombre);
+    switch (caso.como) {
+      case Como::igual:
+        EXPECT_EQ(tamano, caso.tamano);
+        EXPECT_EQ(entero.size(), 1u);
+        break;
+      case Como::menor:
+        EXPECT_LT(tamano, caso.tamano);
+        EXPECT_GE(tamano, caso.minimo);
+        EXPECT_EQ(entero.size(), 1u) << "drawn whole";
+        EXPECT_LE(ancho_texto(caso.nombre, tamano, true), caso.maximo);
+        EXPECT_GT(ancho_texto(caso.nombre, tamano + 0.5f, true), caso.maximo) << "the largest size";
+        break;
+      case Como::cortado:
+        EXPECT_EQ(tamano, caso.minimo);
+        EXPECT_TRUE(entero.empty());
+        EXPECT_EQ(
+            lineas_con(contenido, ajustar_texto(caso.nombre, caso.maximo, tamano, true)).size(),
+            1u);
+        break;
+    }
+  }
+}
+
 TEST(Pdf, LasHorasDeUnaVistaGeneralCabenEnSusColumnas) {
   // Seven days of twelve periods leave 7.8 points a column: at 7 points "10", "11" and "12"
   // would be as wide as their columns and read as one.
