@@ -69,6 +69,9 @@ struct VistaGeneral {
   std::optional<std::string> jornada;  // its name, when the school has several
 };
 
+// Which views there are, and how many rows a general view has, the export screen counts by the
+// same rules (web/src/pantallas/exportar/exportar.ts); a change here changes that count.
+
 // Groups first, then teachers, then rooms.
 std::vector<VistaHorario> vistas_por_entidad(const Proyecto& proyecto, const Opciones& opciones);
 // The group views of every jornada, then the teacher views; a view without rows is left out.
