@@ -86,8 +86,8 @@ std::vector<std::size_t> jornadas_con_clases(const IndiceHorario& indice,
   return jornadas;
 }
 
-// Every view of one teacher or room but its first names its jornada, so that a reader can
-// tell them apart where they have no room for the subtitle.
+// Every view of one teacher or room but its first carries its jornada's name, with which the
+// workbook tells its sheet apart from the first one's.
 void marcar_otra_jornada(const IndiceHorario& indice, const std::vector<std::size_t>& jornadas,
                          VistaHorario& vista, std::size_t j) {
   if (j != jornadas.front()) vista.otra_jornada = std::string(indice.jornadas()[j].nombre);
