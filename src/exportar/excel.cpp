@@ -48,9 +48,9 @@ bool usado(const std::set<std::string>& usados, const std::string& clave) {
   return usados.contains(clave) || clave == "history";
 }
 
-}  // namespace
-
-std::string nombre_hoja_excel(std::string_view propuesto, std::set<std::string>& usados) {
+// The proposed name without the characters that sheet names cannot hold, cut to 28 characters
+// and to the 31 units, without white space or apostrophes at its ends; it may be empty.
+std::string limpiar_nombre(std::string_view propuesto) {
   std::string limpio;
   std::size_t caracteres = 0;
   std::size_t posicion = 0;
@@ -61,8 +61,24 @@ std::string nombre_hoja_excel(std::string_view propuesto, std::set<std::string>&
     limpio.append(propuesto.substr(inicio, posicion - inicio));
     ++caracteres;
   }
-  std::string nombre(cortar(recortar_nombre(limpio), unidades_nombre));
+  return std::string(cortar(recortar_nombre(limpio), unidades_nombre));
+}
+
+}  // namespace
+
+std::string nombre_hoja_excel(std::string_view propuesto, std::set<std::string>& usados,
+                              std::string_view jornada) {
+  std::string nombre = limpiar_nombre(propuesto);
   if (nombre.empty()) nombre = "Hoja";
+
+  // "Gloria Inés Arango (Tarde)" only whole, neither part cut, and only when no sheet has it.
+  if (const auto limpia = limpiar_nombre(jornada); !limpia.empty()) {
+    auto candidato = fmt::format("{} ({})", nombre, limpia);
+    if (unidades_utf16(candidato) <= unidades_nombre && !usado(usados, minusculas(candidato))) {
+      usados.insert(minusculas(candidato));
+      return candidato;
+    }
+  }
 
   std::string candidato = nombre;
   for (unsigned n = 2; usado(usados, minusculas(candidato)); ++n) {
@@ -144,8 +160,9 @@ Resultado<Escritor> preparar(const Proyecto& proyecto) {
   return e;
 }
 
-Resultado<Hoja> nueva_hoja(Escritor& e, std::string_view nombre, std::uint16_t paginas_alto) {
-  auto hoja = e.libro.agregar_hoja(nombre_hoja_excel(nombre, e.nombres));
+Resultado<Hoja> nueva_hoja(Escritor& e, std::string_view nombre, std::string_view jornada,
+                           std::uint16_t paginas_alto) {
+  auto hoja = e.libro.agregar_hoja(nombre_hoja_excel(nombre, e.nombres, jornada));
   if (!hoja) return hoja;
   if (auto r = hoja->imprimir({true, Papel::carta, 1, paginas_alto}); !r) return fallo(r.error());
   return hoja;
@@ -153,7 +170,8 @@ Resultado<Hoja> nueva_hoja(Escritor& e, std::string_view nombre, std::uint16_t p
 
 Resultado<> hoja_general(Escritor& e, std::string_view titulo,
                          const std::vector<const VistaGeneral*>& vistas) {
-  auto hoja = nueva_hoja(e, titulo.ends_with("grupos") ? "General grupos" : "General docentes", 0);
+  auto hoja =
+      nueva_hoja(e, titulo.ends_with("grupos") ? "General grupos" : "General docentes", {}, 0);
   if (!hoja) return fallo(hoja.error());
   Hoja& h = *hoja;
   if (auto r = h.texto(0, 0, titulo, e.titulo); !r) return r;
@@ -205,7 +223,7 @@ Resultado<> hoja_general(Escritor& e, std::string_view titulo,
 }
 
 Resultado<> hoja_de_entidad(Escritor& e, const VistaHorario& vista) {
-  auto hoja = nueva_hoja(e, vista.nombre, 1);
+  auto hoja = nueva_hoja(e, vista.nombre, vista.otra_jornada.value_or(""), 1);
   if (!hoja) return fallo(hoja.error());
   Hoja& h = *hoja;
   if (auto r = h.texto(0, 0, fmt::format("{}: {}", vista.tipo, vista.nombre), e.titulo); !r) {

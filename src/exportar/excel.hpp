@@ -15,8 +15,10 @@ namespace orvi {
 // A sheet name for `propuesto` that the workbook accepts and that no sheet in `usados` (the
 // lower-cased names so far) has; it is added there. Characters that sheet names cannot hold
 // are dropped, the name is cut to 28 characters, and a repeated name gets " (2)", " (3)", ...,
-// shortened so that name and suffix fit the 31 units of a sheet name.
-std::string nombre_hoja_excel(std::string_view propuesto, std::set<std::string>& usados);
+// shortened so that name and suffix fit the 31 units of a sheet name. Given a jornada, the name
+// is first tried with it in brackets, " (Tarde)", where it fits whole and no sheet has it.
+std::string nombre_hoja_excel(std::string_view propuesto, std::set<std::string>& usados,
+                              std::string_view jornada = {});
 
 // Writes the chosen views to an xlsx workbook: the general views of the groups on one sheet,
 // those of the teachers on another, then one sheet per group, teacher and room view. Gives the

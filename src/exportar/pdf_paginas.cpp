@@ -41,20 +41,25 @@ void a_la_derecha(std::string& pagina, float x, float y, std::string_view t, flo
 }
 
 // A page's title at the left margin with its subtitle right-aligned at the right one, on one
-// baseline. A title that would run into the subtitle is cut to end this far short of it; one
-// that ends short of it, however little, is drawn whole.
+// baseline. A title that would run into the subtitle is drawn smaller, down to a floor that
+// keeps it above the subtitle's size, so that it ends this far short of it: long names that
+// differ only at their end still read apart. Only one that does not fit even at the floor is
+// cut. One that ends short of the subtitle at full size, however little, is drawn as it is.
 constexpr float separacion_del_subtitulo = 12;
+constexpr float tamano_subtitulo = 11;
+constexpr float tamano_minimo_titulo = 12;
 
 void titulo_y_subtitulo(std::string& pagina, float y, std::string_view titulo, float tamano,
                         std::string_view subtitulo, bool subtitulo_en_negrita) {
-  constexpr float tamano_subtitulo = 11;
   const float ancho_subtitulo = ancho_texto(subtitulo, tamano_subtitulo, subtitulo_en_negrita);
   const float hasta_el_subtitulo = 760 - ancho_subtitulo - 32;
-  const auto dibujado =
-      ancho_texto(titulo, tamano, true) <= hasta_el_subtitulo
-          ? std::string(titulo)
-          : ajustar_texto(titulo, hasta_el_subtitulo - separacion_del_subtitulo, tamano, true);
-  pdf_texto(pagina, 32, y, dibujado, tamano, true, texto);
+  if (ancho_texto(titulo, tamano, true) > hasta_el_subtitulo) {
+    const float espacio = hasta_el_subtitulo - separacion_del_subtitulo;
+    tamano = tamano_que_cabe(titulo, espacio, tamano, tamano_minimo_titulo, true);
+    pdf_texto(pagina, 32, y, ajustar_texto(titulo, espacio, tamano, true), tamano, true, texto);
+  } else {
+    pdf_texto(pagina, 32, y, titulo, tamano, true, texto);
+  }
   pdf_texto(pagina, 760 - ancho_subtitulo, y, subtitulo, tamano_subtitulo, subtitulo_en_negrita,
             secundario);
 }
@@ -88,13 +93,19 @@ std::string pagina_general(const Marco& marco, std::size_t numero, const VistaGe
   const std::size_t columnas = std::max<std::size_t>(vista.dias.size() * periodos, 1);
   const float ancho = 656.0f / static_cast<float>(columnas);
   const auto x_de = [&](std::size_t columna) { return static_cast<float>(columna) * ancho + 104; };
+  // Period labels share one size, the one at which the widest fits its column with a point to
+  // spare on each side, so that "10", "11" and "12" of a long day do not run together.
+  float letra_horas = 7;
+  for (const auto& hora : vista.horas) {
+    letra_horas = tamano_que_cabe(hora, ancho - 2, letra_horas, 4, false);
+  }
   for (std::size_t k = 0; k < vista.dias.size(); ++k) {
     const float ancho_dia = static_cast<float>(periodos) * ancho - 4;
     const auto nombre = ajustar_texto(vista.dias[k], ancho_dia, 9.5f, true);
     centrado(pagina, (x_de(k * periodos) + x_de((k + 1) * periodos)) / 2, 525, nombre, 9.5f, true,
              texto);
     for (std::size_t h = 0; h < vista.horas.size(); ++h) {
-      centrado(pagina, x_de(k * periodos + h) + ancho / 2, 512, vista.horas[h], 7, false,
+      centrado(pagina, x_de(k * periodos + h) + ancho / 2, 512, vista.horas[h], letra_horas, false,
                secundario);
     }
   }
@@ -105,8 +116,10 @@ std::string pagina_general(const Marco& marco, std::size_t numero, const VistaGe
   float y = 508;
   for (const FilaGeneral& fila : filas) {
     y -= alto;
-    pdf_texto(pagina, 35, y + alto / 2 - 3, ajustar_texto(fila.nombre, 66, 8.5f, true), 8.5f, true,
-              texto);
+    // A long name is drawn smaller, as far as this floor, before it is cut.
+    const float letra_nombre = tamano_que_cabe(fila.nombre, 66, 8.5f, 6.5f, true);
+    pdf_texto(pagina, 35, y + alto / 2 - 3, ajustar_texto(fila.nombre, 66, letra_nombre, true),
+              letra_nombre, true, texto);
     for (std::size_t c = 0; c < fila.celdas.size(); ++c) {
       if (!fila.celdas[c]) continue;
       const CeldaHorario& celda = *fila.celdas[c];
@@ -151,14 +164,17 @@ void celda_de_entidad(std::string& pagina, float x0, float y, float ancho, float
   }
   const Rgb contraste = color_contraste(celda->color);
   pdf_rectangulo(pagina, x0 + 1.5f, y + 1.5f, ancho - 3, alto - 3, celda->color);
-  const auto titulo = ajustar_texto(celda->titulo, ancho - 11, letra, true);
+  // As in the general cells, a title that does not fit is drawn smaller, down to the size of the
+  // detail under it, before it is cut; the lines keep their places.
+  const float letra_titulo = tamano_que_cabe(celda->titulo, ancho - 11, letra, letra - 2.5f, true);
+  const auto titulo = ajustar_texto(celda->titulo, ancho - 11, letra_titulo, true);
   const auto detalle = ajustar_texto(celda->detalle, ancho - 11, letra - 2.5f, false);
   const float centro = x0 + ancho / 2;
   if (detalle.empty()) {
-    centrado(pagina, centro, y + alto / 2 - letra / 3, titulo, letra, true, contraste);
+    centrado(pagina, centro, y + alto / 2 - letra / 3, titulo, letra_titulo, true, contraste);
     return;
   }
-  centrado(pagina, centro, y + alto / 2 + 1.5f, titulo, letra, true, contraste);
+  centrado(pagina, centro, y + alto / 2 + 1.5f, titulo, letra_titulo, true, contraste);
   centrado(pagina, centro, y + alto / 2 - letra + 0.5f, detalle, letra - 2.5f, false, contraste);
 }
 

@@ -49,7 +49,8 @@ VistaHorario armar_tabla(const IndiceHorario& indice, std::size_t j, std::string
                      std::move(nombre),
                      std::move(subtitulo),
                      nombres_de_dias(proyecto.configuracion),
-                     {}};
+                     {},
+                     std::nullopt};
   for (std::size_t i = 0; i < periodos; ++i) {
     FilaPeriodo fila{fmt::format("{}ª", i + 1),
                      fmt::format("{} – {}", jornada.horas[i].inicio, jornada.horas[i].fin),
@@ -83,6 +84,13 @@ std::vector<std::size_t> jornadas_con_clases(const IndiceHorario& indice,
   }
   if (jornadas.empty()) jornadas.push_back(0);
   return jornadas;
+}
+
+// Every view of one teacher or room but its first carries its jornada's name, with which the
+// workbook tells its sheet apart from the first one's.
+void marcar_otra_jornada(const IndiceHorario& indice, const std::vector<std::size_t>& jornadas,
+                         VistaHorario& vista, std::size_t j) {
+  if (j != jornadas.front()) vista.otra_jornada = std::string(indice.jornadas()[j].nombre);
 }
 
 template <class T>
@@ -159,9 +167,11 @@ std::vector<VistaHorario> vistas_por_entidad(const Proyecto& proyecto, const Opc
       const auto& clases = indice.de_docente(docente->id);
       const auto subtitulo =
           fmt::format("{} horas semanales", indice.carga_de_docente(docente->id));
-      for (const auto j : jornadas_con_clases(indice, clases)) {
+      const auto jornadas = jornadas_con_clases(indice, clases);
+      for (const auto j : jornadas) {
         vistas.push_back(armar_tabla(indice, j, "Docente", nombre_completo(*docente), subtitulo,
                                      clases, etiqueta_de_docente));
+        marcar_otra_jornada(indice, jornadas, vistas.back(), j);
       }
     }
   }
@@ -170,10 +180,12 @@ std::vector<VistaHorario> vistas_por_entidad(const Proyecto& proyecto, const Opc
     ordenar_aulas_por_nombre(aulas);
     for (const Aula* aula : aulas) {
       const auto& clases = indice.de_aula(aula->id);
-      for (const auto j : jornadas_con_clases(indice, clases)) {
+      const auto jornadas = jornadas_con_clases(indice, clases);
+      for (const auto j : jornadas) {
         vistas.push_back(armar_tabla(indice, j, "Aula", aula->nombre,
                                      aula->especial ? "Aula especial" : "Aula", clases,
                                      etiqueta_de_aula));
+        marcar_otra_jornada(indice, jornadas, vistas.back(), j);
       }
     }
   }

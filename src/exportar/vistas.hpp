@@ -50,6 +50,8 @@ struct VistaHorario {
   std::string subtitulo;
   std::vector<std::string> dias;  // "Lunes", "Miércoles", ...
   std::vector<FilaHorario> filas;
+  // On a teacher's or room's second and later views, each in another jornada: its name.
+  std::optional<std::string> otra_jornada;
 };
 
 struct FilaGeneral {
@@ -66,6 +68,9 @@ struct VistaGeneral {
   std::vector<FilaGeneral> filas;
   std::optional<std::string> jornada;  // its name, when the school has several
 };
+
+// Which views there are, and how many rows a general view has, the export screen counts by the
+// same rules (web/src/pantallas/exportar/exportar.ts); a change here changes that count.
 
 // Groups first, then teachers, then rooms.
 std::vector<VistaHorario> vistas_por_entidad(const Proyecto& proyecto, const Opciones& opciones);

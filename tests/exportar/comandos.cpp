@@ -118,7 +118,7 @@ TEST(ComandosExportar, ElPdfSeLeeComoSeEscribio) {
 
   const auto titulo = prueba::linea_de(palabras[1], "Docente:");
   ASSERT_FALSE(titulo.empty());
-  EXPECT_THAT(titulo.back().texto, ::testing::EndsWith("…"));
+  EXPECT_EQ(titulo.back().texto, "Fernández") << "drawn smaller, to its end";
   const auto subtitulo = std::find_if(palabras[1].begin(), palabras[1].end(),
                                       [](const auto& p) { return p.texto == "Jornada"; });
   ASSERT_NE(subtitulo, palabras[1].end());

@@ -61,6 +61,30 @@ TEST(NombreHojaExcel, LimpiaCortaYNumeraLosRepetidos) {
   for (const auto& usado : usados) EXPECT_LE(unidades_utf16(usado), 31u) << usado;
 }
 
+TEST(NombreHojaExcel, UnaVistaEnOtraJornadaLlevaSuNombreDondeCabe) {
+  struct Caso {
+    const char* propuesto;
+    const char* jornada;
+    const char* esperado;
+  };
+  std::set<std::string> usados;
+  for (const Caso& caso : {
+           Caso{"Gloria Inés Arango", "", "Gloria Inés Arango"},
+           Caso{"Gloria Inés Arango", "Tarde", "Gloria Inés Arango (Tarde)"},
+           // Another sheet has it already, in any letter case.
+           Caso{"GLORIA INÉS ARANGO", "TARDE", "GLORIA INÉS ARANGO (2)"},
+           // 32 units with the jornada's name.
+           Caso{"Gloria Inés Arango", "Noche del sábado", "Gloria Inés Arango (3)"},
+           Caso{"Gloria Inés Arango", "  ", "Gloria Inés Arango (4)"},
+           Caso{"Ana", "Tarde/Noche [B]", "Ana (TardeNoche B)"},
+           Caso{"Una docente de nombre muy largo", "Tarde", "Una docente de nombre muy la"},
+           Caso{"Una docente de nombre muy largo", "T", "Una docente de nombre muy l (2)"},
+       }) {
+    EXPECT_EQ(nombre_hoja_excel(caso.propuesto, usados, caso.jornada), caso.esperado)
+        << caso.propuesto << " / " << caso.jornada;
+  }
+}
+
 // A school of two jornadas whose names end up on sheets, cells and merged ranges.
 Escuela escuela_de_dos_jornadas() {
   Escuela e;
@@ -86,7 +110,7 @@ TEST(Excel, CadaVistaEnSuHojaConSusFormatos) {
   const json libro = leer(ruta);
   EXPECT_THAT(nombres_de_hojas(libro),
               ElementsAre("General grupos", "General docentes", "10º A", "11º T", "Nora Vidal",
-                          "Nora Vidal (2)", "Aula 1"));
+                          "Nora Vidal (Tarde)", "Aula 1"));
 
   const json& grupo = libro["hojas"][2];
   const json& c = grupo["celdas"];
@@ -201,20 +225,23 @@ TEST(Excel, LosNombresRarosDanUnLibroValidoYNuncaFormulas) {
   EXPECT_EQ(vistos, std::set<std::string>(nombres.begin(), nombres.end()));
 }
 
-TEST(Excel, UnDocenteDeNombreLargoEnDosJornadasNoFallaLaExportacion) {
+TEST(Excel, LaSegundaHojaDeUnDocenteOUnAulaLlevaSuJornadaOUnNumero) {
+  // A name too long for " (Tarde)" falls back to the number, and does not fail the export.
   Escuela e;
   const auto tarde = e.jornada("Tarde", 1);
   const auto mat = e.asignatura("Matemáticas", "MAT", "#336699");
   const auto larga = e.docente("María de los Ángeles", "Castañeda Villavicencio", "MC");
-  e.clase(e.asignacion(mat, e.grupo("1º", "A"), larga), Dia::lunes, 0);
-  e.clase(e.asignacion(mat, e.grupo("1º", "T", tarde), larga), Dia::lunes, 0);
+  const auto laboratorio = e.aula("Laboratorio de Física", true);
+  e.clase(e.asignacion(mat, e.grupo("1º", "A"), larga), Dia::lunes, 0, laboratorio);
+  e.clase(e.asignacion(mat, e.grupo("1º", "T", tarde), larga), Dia::lunes, 0, laboratorio);
   CarpetaTemporal carpeta;
   const auto ruta = carpeta / "largo.xlsx";
-  const auto hojas = escribir_excel(e.proyecto, {false, true, false, false, false}, ruta);
+  const auto hojas = escribir_excel(e.proyecto, {false, true, true, false, false}, ruta);
   ASSERT_TRUE(hojas) << hojas.error();
-  EXPECT_EQ(*hojas, 2u);
+  EXPECT_EQ(*hojas, 4u);
   EXPECT_THAT(nombres_de_hojas(leer(ruta)),
-              ElementsAre("María de los Ángeles Castañe", "María de los Ángeles Castañ (2)"));
+              ElementsAre("María de los Ángeles Castañe", "María de los Ángeles Castañ (2)",
+                          "Laboratorio de Física", "Laboratorio de Física (Tarde)"));
 }
 
 TEST(Excel, NadaQueExportarOUnaRutaImposibleNoSonUnExito) {

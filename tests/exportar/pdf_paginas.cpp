@@ -238,50 +238,19 @@ TEST(Pdf, UnTituloQueNoCabeEnSuCeldaGeneralSeAchicaAntesDeCortarse) {
   }
 }
 
-TEST(Pdf, UnTituloLargoSeCortaAntesDeSuSubtitulo) {
-  struct Caso {
-    const char* primera;  // the title's first word
-    std::string subtitulo;
-    bool negrita;  // the subtitle's
-    std::size_t pagina;
-  };
-  Escuela e;
-  e.proyecto.configuracion.nombre_jornada = "Jornada de la mañana";
-  const std::string tarde =
-      "Jornada de la tarde, de los sábados y de los cursos nocturnos de validación del "
-      "bachillerato académico";
-  e.jornada(tarde, 2);
-  const auto grupo = e.grupo("10º", "A");
-  e.grupo("11º", "A", e.proyecto.configuracion.otras_jornadas[0].id);
-  const auto docente = e.docente("Guillermo Alejandro Maximiliano", "Fernández", "GF");
-  e.clase(e.asignacion(e.asignatura("Matemáticas", "MAT", "#f2b33d"), grupo, docente), Dia::lunes,
-          0);
-  CarpetaTemporal carpeta;
-  const auto ruta = carpeta / "a.pdf";
-  ASSERT_TRUE(escribir_pdf(e.proyecto, {false, true, false, true, false}, ruta, "01/01/2025"));
-  const auto paginas = prueba::palabras(ruta);
-  ASSERT_EQ(paginas.size(), 3u) << "two general pages and the teacher's";
-
-  for (const Caso& caso : {
-           Caso{"Horario", tarde, true, 1},
-           Caso{"Docente:", "Jornada de la mañana · 2 horas semanales", false, 2},
-       }) {
-    const auto titulo = prueba::linea_de(paginas[caso.pagina], caso.primera);
-    ASSERT_FALSE(titulo.empty());
-    EXPECT_THAT(titulo.back().texto, ::testing::EndsWith("…")) << caso.primera;
-    // The subtitle keeps its place, right-aligned at the margin. The title ends 12 points short
-    // of it by our widths; the viewer's font draws "…" wider, and still leaves a gap.
-    const double subtitulo = 760 - ancho_texto(caso.subtitulo, 11, caso.negrita);
-    EXPECT_LT(titulo.back().x1, subtitulo - 4) << caso.primera;
-    EXPECT_GT(titulo.back().x1, subtitulo - 12 - 30) << caso.primera << ": the room is used";
-    EXPECT_THAT(prueba::paginas_de_texto(ruta)[caso.pagina], HasSubstr(caso.subtitulo));
-  }
+// The size of the font in which a page's content draws the run that begins with `inicio`.
+std::string letra_de(const std::string& contenido, std::string_view inicio) {
+  const std::size_t texto = contenido.find("(" + texto_pdf(inicio));
+  if (texto == std::string::npos) return {};
+  const std::size_t tf = contenido.rfind(" Tf ", texto);
+  const std::size_t fuente = contenido.rfind(" /F", tf);
+  return contenido.substr(fuente + 1, tf + 3 - fuente - 1);
 }
 
-TEST(Pdf, UnTituloSeCortaSoloSiLlegariaAlSubtitulo) {
-  // A teacher's title at 22 points against the subtitle "Jornada de la mañana · 2 horas
-  // semanales": one that ends a little short of it is drawn whole; one that would touch it is
-  // cut to end 12 points short.
+TEST(Pdf, UnTituloQueLlegariaAlSubtituloSeAchicaYSoloAlFinalSeCorta) {
+  // Teachers' titles at 22 points against the subtitle "Jornada de la mañana · 2 horas
+  // semanales". One that ends a little short of it is drawn as it is; one that would touch it
+  // is drawn smaller, whole, 12 points short of it; one too long even at 12 points is cut there.
   const std::string subtitulo = "Jornada de la mañana · 2 horas semanales";
   const float hasta = 760 - ancho_texto(subtitulo, 11, false) - 32;
   const auto ancho_titulo = [](const std::string& apellidos) {
@@ -295,14 +264,22 @@ TEST(Pdf, UnTituloSeCortaSoloSiLlegariaAlSubtitulo) {
   };
   const std::string casi = pasado(hasta - 12);
   ASSERT_LE(ancho_titulo(casi), hasta);
-  for (const auto& [apellidos, cortado] :
-       {std::pair{casi, false}, std::pair{pasado(hasta), true}}) {
-    SCOPED_TRACE(apellidos);
+  struct Caso {
+    std::string apellidos;
+    bool cortado;
+    const char* letra;  // empty: below 22 and not below 12
+  };
+  for (const Caso& caso : {
+           Caso{casi, false, "/F2 22.0 Tf"},
+           Caso{pasado(hasta), false, ""},
+           Caso{pasado(hasta * 22 / 12 + 10), true, "/F2 12.0 Tf"},
+       }) {
+    SCOPED_TRACE(caso.apellidos.size());
     Escuela e;
     e.proyecto.configuracion.nombre_jornada = "Jornada de la mañana";
     e.jornada("Jornada de la tarde", 2);
     const auto grupo = e.grupo("10º", "A");
-    const auto docente = e.docente("Ana", apellidos, "AR");
+    const auto docente = e.docente("Ana", caso.apellidos, "AR");
     e.clase(e.asignacion(e.asignatura("Matemáticas", "MAT", "#f2b33d"), grupo, docente), Dia::lunes,
             0);
     CarpetaTemporal carpeta;
@@ -312,16 +289,171 @@ TEST(Pdf, UnTituloSeCortaSoloSiLlegariaAlSubtitulo) {
     ASSERT_EQ(paginas.size(), 1u);
     const auto titulo = prueba::linea_de(paginas[0], "Docente:");
     ASSERT_FALSE(titulo.empty());
-    if (cortado) {
-      EXPECT_THAT(titulo.back().texto, ::testing::EndsWith("…"));
-      // By the viewer's widths, which draw "…" wider than ours, a gap is still left.
-      const auto jornada = prueba::linea_de(paginas[0], "Jornada");
-      ASSERT_FALSE(jornada.empty());
-      EXPECT_LT(titulo.back().x1, jornada.front().x0);
+    const auto letra = letra_de(prueba::contenidos(leer(ruta)).at(0), "Docente: Ana");
+    if (*caso.letra != '\0') {
+      EXPECT_EQ(letra, caso.letra);
     } else {
-      EXPECT_EQ(titulo.back().texto, apellidos.substr(5));
+      EXPECT_THAT(letra, ::testing::MatchesRegex("/F2 (1[2-9]|2[01])\\.[05] Tf"));
+    }
+    if (caso.cortado) {
+      EXPECT_THAT(titulo.back().texto, ::testing::EndsWith("…"));
+    } else {
+      EXPECT_EQ(titulo.back().texto, caso.apellidos.substr(5));
+    }
+    // By the viewer's widths, which draw "…" wider than ours, a gap is still left.
+    const auto jornada = prueba::linea_de(paginas[0], "Jornada");
+    ASSERT_FALSE(jornada.empty());
+    EXPECT_LT(titulo.back().x1, jornada.front().x0);
+    if (caso.letra != std::string("/F2 22.0 Tf")) {
+      EXPECT_GT(titulo.back().x1, jornada.front().x0 - 12 - 30) << "the room is used";
     }
     EXPECT_THAT(prueba::paginas_de_texto(ruta)[0], HasSubstr(subtitulo));
+  }
+}
+
+TEST(Pdf, NombresLargosQueDifierenAlFinalSeLeenEnterosEnSusTitulos) {
+  // Five teachers whose names differ only in their last character, in two jornadas.
+  Escuela e;
+  e.proyecto.configuracion.nombre_jornada = "Jornada de la mañana";
+  const auto tarde = e.jornada("Jornada de la tarde", 2);
+  const auto manana = e.grupo("10º", "A");
+  const auto otro = e.grupo("11º", "A", tarde);
+  const auto mat = e.asignatura("Matemáticas", "MAT", "#f2b33d");
+  for (int n = 1; n <= 5; ++n) {
+    const auto docente = e.docente("Guillermo Alejandro Maximiliano",
+                                   "Fernández de la Peña-Villavicencio " + std::to_string(n),
+                                   "GF" + std::to_string(n));
+    e.clase(e.asignacion(mat, n % 2 == 0 ? otro : manana, docente), Dia::lunes, 0);
+  }
+  CarpetaTemporal carpeta;
+  const auto ruta = carpeta / "a.pdf";
+  ASSERT_TRUE(escribir_pdf(e.proyecto, {false, true, false, false, false}, ruta, "01/01/2025"));
+  const auto paginas = prueba::palabras(ruta);
+  ASSERT_EQ(paginas.size(), 5u);
+  for (std::size_t n = 1; n <= 5; ++n) {
+    SCOPED_TRACE(n);
+    const auto titulo = prueba::linea_de(paginas[n - 1], "Docente:");
+    ASSERT_FALSE(titulo.empty());
+    EXPECT_EQ(titulo.back().texto, std::to_string(n)) << "the whole name, to its end";
+    const auto jornada = prueba::linea_de(paginas[n - 1], "Jornada");
+    ASSERT_FALSE(jornada.empty());
+    EXPECT_LT(titulo.back().x1, jornada.front().x0);
+  }
+}
+
+TEST(Pdf, UnTituloSinLugarNiAlMinimoSeCortaAntesDeSuSubtitulo) {
+  // A jornada whose name leaves a general view's title less room than it needs at 12 points.
+  Escuela e;
+  const std::string tarde =
+      "Jornada de la tarde, de los sábados y de los cursos nocturnos de validación del "
+      "bachillerato académico para adultos";
+  e.jornada(tarde, 2);
+  e.grupo("11º", "A", e.proyecto.configuracion.otras_jornadas[0].id);
+  e.grupo("10º", "A");
+  CarpetaTemporal carpeta;
+  const auto ruta = carpeta / "a.pdf";
+  ASSERT_TRUE(escribir_pdf(e.proyecto, {false, false, false, true, false}, ruta, "01/01/2025"));
+  const auto paginas = prueba::palabras(ruta);
+  ASSERT_EQ(paginas.size(), 2u);
+  const auto titulo = prueba::linea_de(paginas[1], "Horario");
+  ASSERT_FALSE(titulo.empty());
+  EXPECT_THAT(titulo.back().texto, ::testing::EndsWith("…"));
+  const double subtitulo = 760 - ancho_texto(tarde, 11, true);
+  EXPECT_LT(titulo.back().x1, subtitulo - 4);
+  EXPECT_GT(titulo.back().x1, subtitulo - 12 - 30) << "the room is used";
+  EXPECT_EQ(letra_de(prueba::contenidos(leer(ruta)).at(1), "Horario"), "/F2 12.0 Tf");
+  EXPECT_THAT(prueba::paginas_de_texto(ruta)[1], HasSubstr(tarde));
+}
+
+TEST(Pdf, UnNombreQueNoCabeEnSuLugarSeAchicaAntesDeCortarse) {
+  // Teachers' names as the rows of the general view (66 points, from 8.5 down to 6.5) and
+  // subjects' names as a group's cells (119.8 points of five days, from 10.5 down to 8).
+  enum class Como { igual, menor, cortado };
+  struct Caso {
+    std::size_t pagina;
+    std::string nombre;
+    Como como;
+    float maximo, tamano, minimo;
+  };
+  const std::vector<Caso> casos = {
+      {0, "Ana Ruiz", Como::igual, 66, 8.5f, 6.5f},
+      {0, "Gloria Inés Arango", Como::menor, 66, 8.5f, 6.5f},
+      {0, "Guillermo Alejandro Maximiliano Fernández", Como::cortado, 66, 8.5f, 6.5f},
+      {1, "Matemáticas", Como::igual, 654.0f / 5 - 11, 10.5f, 8},
+      {1, "Ciencias Naturales y Física", Como::menor, 654.0f / 5 - 11, 10.5f, 8},
+      {1, "Educación Ética, Valores Humanos y Ciudadanía", Como::cortado, 654.0f / 5 - 11, 10.5f,
+       8},
+  };
+  Escuela e;
+  e.proyecto.configuracion.dias = {Dia::lunes, Dia::martes, Dia::miercoles, Dia::jueves,
+                                   Dia::viernes};
+  e.proyecto.configuracion.horas.resize(casos.size(), {"10:00", "10:45"});
+  const auto grupo = e.grupo("10º", "A");
+  const auto nora = e.docente("Nora", "Vidal", "NV");
+  const auto arte = e.asignatura("Arte", "A", "#f2b33d");
+  std::uint8_t hora = 0;
+  for (const Caso& caso : casos) {
+    const auto asignacion =
+        caso.pagina == 0 ? e.asignacion(arte, grupo, e.docente(caso.nombre, "", "D"))
+                         : e.asignacion(e.asignatura(caso.nombre, "A", "#f2b33d"), grupo, nora);
+    e.clase(asignacion, Dia::lunes, hora++);
+  }
+  CarpetaTemporal carpeta;
+  const auto ruta = carpeta / "a.pdf";
+  ASSERT_TRUE(escribir_pdf(e.proyecto, {true, false, false, false, true}, ruta, "01/01/2025"));
+  const auto contenidos = prueba::contenidos(leer(ruta));
+  ASSERT_EQ(contenidos.size(), 2u) << "the general view of the teachers and the group's page";
+
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    const auto& contenido = contenidos[caso.pagina];
+    const auto letra = letra_de(contenido, caso.nombre.substr(0, caso.nombre.find(' ')));
+    ASSERT_THAT(letra, ::testing::MatchesRegex("/F2 [0-9.]+ Tf"));
+    const float tamano = std::stof(letra.substr(4));
+    const auto entero = lineas_con(contenido, caso.nombre);
+    switch (caso.como) {
+      case Como::igual:
+        EXPECT_EQ(tamano, caso.tamano);
+        EXPECT_EQ(entero.size(), 1u);
+        break;
+      case Como::menor:
+        EXPECT_LT(tamano, caso.tamano);
+        EXPECT_GE(tamano, caso.minimo);
+        EXPECT_EQ(entero.size(), 1u) << "drawn whole";
+        EXPECT_LE(ancho_texto(caso.nombre, tamano, true), caso.maximo);
+        EXPECT_GT(ancho_texto(caso.nombre, tamano + 0.5f, true), caso.maximo) << "the largest size";
+        break;
+      case Como::cortado:
+        EXPECT_EQ(tamano, caso.minimo);
+        EXPECT_TRUE(entero.empty());
+        EXPECT_EQ(
+            lineas_con(contenido, ajustar_texto(caso.nombre, caso.maximo, tamano, true)).size(),
+            1u);
+        break;
+    }
+  }
+}
+
+TEST(Pdf, LasHorasDeUnaVistaGeneralCabenEnSusColumnas) {
+  // Seven days of twelve periods leave 7.8 points a column: at 7 points "10", "11" and "12"
+  // would be as wide as their columns and read as one.
+  Escuela e = escuela_de(1, 12);
+  e.proyecto.configuracion.dias = {Dia::lunes,   Dia::martes, Dia::miercoles, Dia::jueves,
+                                   Dia::viernes, Dia::sabado, Dia::domingo};
+  e.proyecto.configuracion.recreos.clear();
+  CarpetaTemporal carpeta;
+  const auto ruta = carpeta / "a.pdf";
+  ASSERT_TRUE(escribir_pdf(e.proyecto, {false, false, false, true, false}, ruta, "01/01/2025"));
+  const auto paginas = prueba::palabras(ruta);
+  ASSERT_EQ(paginas.size(), 1u);
+  const auto horas = prueba::linea_de(paginas[0], "12");
+  ASSERT_EQ(horas.size(), 7u * 12u) << "each label a word of its own";
+  const double ancho = 656.0 / 84;
+  for (std::size_t c = 0; c < horas.size(); ++c) {
+    SCOPED_TRACE(c);
+    EXPECT_EQ(horas[c].texto, std::to_string(c % 12 + 1));
+    EXPECT_GT(horas[c].x0, 104 + static_cast<double>(c) * ancho);
+    EXPECT_LT(horas[c].x1, 104 + static_cast<double>(c + 1) * ancho);
   }
 }
 

@@ -4,7 +4,7 @@ import { accionDeTecla } from '../estado/atajos';
 import { avisoActual } from '../estado/avisos.svelte';
 import { entrarAlProyecto, sesion } from '../estado/sesion.svelte';
 import { instalarAnfitrion } from '../pruebas/anfitrion';
-import { asignacion, configuracion, docente, grupo, hora, proyecto } from '../pruebas/proyecto';
+import { asignacion, aula, clase, configuracion, docente, grupo, hora, proyecto } from '../pruebas/proyecto';
 import {
   asignacionParaGuardar,
   asignaturasPorArea,
@@ -22,7 +22,7 @@ import {
   jornadaInicialDelDocente,
   ordenarDocentes,
 } from './docentes/docentes';
-import { hojasEstimadas } from './exportar/exportar';
+import { OPCIONES_INICIALES, hojasElegidas, hojasPorOpcion, textoHojas } from './exportar/exportar';
 import { calidadDelResultado } from '../estado/generacion.svelte';
 import { letraSiguiente, nuevoGrupo } from './grupos/grupos';
 import { cerrarEsteHorario, crearOtroHorario } from './marco/acciones';
@@ -271,18 +271,52 @@ describe('assignments', () => {
 });
 
 describe('exports and generation', () => {
-  it('estimates the sheets of each option', () => {
-    const dos = configuracion({ otras_jornadas: [{ id: 'tarde', nombre: 'Tarde', horas: [], recreos: [] }] });
-    const p = proyecto({ configuracion: dos, grupos: [grupo('g1', '6º', 'A', { jornada_id: 'tarde' })] });
-    expect(hojasEstimadas(p)).toEqual({
-      general_grupos: 1,
-      general_docentes: 2,
-      grupos: 1,
-      docentes: 0,
-      aulas: 0,
+  it('counts the pages and sheets that each option writes', () => {
+    const tarde = { id: 'tarde', nombre: 'Tarde', horas: [hora('13:00', '13:55')], recreos: [] };
+    const p = proyecto({
+      configuracion: configuracion({ otras_jornadas: [tarde] }),
+      grupos: [
+        grupo('g1', '6º', 'A'),
+        grupo('g2', '6º', 'T', { jornada_id: 'tarde' }),
+        grupo('g3', '7º', 'A', { jornada_id: 'ida' }),
+      ],
+      // d1 teaches in both jornadas, d2 has an assignment of the afternoon and no class yet,
+      // d3 only shares a class of the afternoon, d4 has no assignment.
+      docentes: ['d1', 'd2', 'd3', 'd4'].map((id) => docente(id, id)),
+      aulas: [aula('a1'), aula('a2')],
+      asignaciones: [
+        asignacion('x1', { grupo_id: 'g1', docente_id: 'd1' }),
+        asignacion('x2', { grupo_id: 'g2', docente_id: 'd1', docentes_extra: ['d3'] }),
+        asignacion('x3', { grupo_id: 'g2', docente_id: 'd2' }),
+      ],
+      horario: [
+        clase('c1', 'x1', 'lunes', 0, { aula_id: 'a1' }),
+        clase('c2', 'x2', 'lunes', 0, { aula_id: 'a1' }),
+        // A class of a removed assignment is in no view.
+        clase('c3', 'borrada', 'martes', 0, { aula_id: 'a2' }),
+      ],
     });
-    const ambas = proyecto({ ...p, grupos: [...p.grupos, grupo('g2', '6º', 'B')] });
-    expect(hojasEstimadas(ambas).general_grupos).toBe(2);
+    expect(hojasPorOpcion(p)).toEqual({
+      // g1 and g3 (whose jornada is gone) in the morning, g2 in the afternoon.
+      general_grupos: { pdf: 2, excel: 1 },
+      // d1 and d4 in the morning; d1, d2 and d3 in the afternoon.
+      general_docentes: { pdf: 2, excel: 1 },
+      grupos: { pdf: 3, excel: 3 },
+      docentes: { pdf: 5, excel: 5 },
+      aulas: { pdf: 3, excel: 3 },
+    });
+    expect(hojasElegidas(hojasPorOpcion(p), OPCIONES_INICIALES)).toEqual({ pdf: 10, excel: 9 });
+    expect(textoHojas({ pdf: 10, excel: 9 })).toBe('10 hojas (9 en Excel)');
+    expect(textoHojas({ pdf: 1, excel: 1 })).toBe('1 hoja');
+
+    // A general view prints 17 rows a page: 20 teachers of the morning take two.
+    const muchos = proyecto({
+      ...p,
+      docentes: [...p.docentes, ...[...Array(18).keys()].map((n) => docente(`n${n}`, 'N'))],
+    });
+    expect(hojasPorOpcion(muchos).general_docentes).toEqual({ pdf: 3, excel: 1 });
+    // Nothing to print: no page and no sheet.
+    expect(hojasPorOpcion(proyecto()).general_docentes).toEqual({ pdf: 0, excel: 0 });
   });
 
   it.each([

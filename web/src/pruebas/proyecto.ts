@@ -1,6 +1,6 @@
 // Small projects for the unit tests, built field by field so that each test shows what matters.
 
-import type { Asignacion, Clase, Configuracion, Docente, Grupo, Proyecto } from '../api/tipos';
+import type { Asignacion, Aula, Clase, Configuracion, Docente, Grupo, Proyecto } from '../api/tipos';
 
 export function hora(inicio: string, fin: string) {
   return { inicio, fin };
@@ -74,6 +74,10 @@ export function docente(
     max_horas_dia: null,
     ...cambios,
   };
+}
+
+export function aula(id: string, cambios: Partial<Aula> = {}): Aula {
+  return { id, tamsa_id: null, sede_id: 'sede', nombre: id, especial: false, ...cambios };
 }
 
 export function asignacion(id: string, cambios: Partial<Asignacion> = {}): Asignacion {
