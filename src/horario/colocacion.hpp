@@ -20,9 +20,9 @@ namespace orvi {
 // --- Shared steps -------------------------------------------------------------------------
 
 // Whether a class may stand at `dia` and `hora` of `jornada`: the day is a class day and the
-// period lies within the jornada. Nothing, a jornada that no longer exists, has no periods.
-bool cabe_en_jornada(const Configuracion& configuracion, const std::optional<VistaJornada>& jornada,
-                     Dia dia, std::uint8_t hora);
+// period lies within the jornada.
+bool cabe_en_jornada(const Configuracion& configuracion, const VistaJornada& jornada, Dia dia,
+                     std::uint8_t hora);
 
 // The room for a class of that subject and group at `dia` and `hora`: the first of the
 // subject's special rooms that no other class holds at an overlapping time (the first one all
