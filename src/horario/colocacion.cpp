@@ -5,6 +5,7 @@
 
 #include "modelo/buscar.hpp"
 #include "modelo/jornadas.hpp"
+#include "modelo/nombres.hpp"
 #include "plataforma/uuid.hpp"
 
 namespace orvi {
@@ -47,11 +48,8 @@ std::optional<Uuid> elegir_aula(const Proyecto& proyecto, Uuid asignatura_id, Uu
                                 Dia dia, std::uint8_t hora, std::optional<Uuid> excluida) {
   const Asignatura* asignatura = buscar_por_id(proyecto.asignaturas, asignatura_id);
   if (asignatura == nullptr) return std::nullopt;
-  const auto& especiales = asignatura->aulas_especiales;
-  if (especiales.empty()) {
-    const Grupo* grupo = buscar_por_id(proyecto.grupos, grupo_id);
-    return grupo != nullptr ? grupo->aula_id : std::nullopt;
-  }
+  const Grupo* grupo = buscar_por_id(proyecto.grupos, grupo_id);
+  if (asignatura->aulas_especiales.empty()) return grupo != nullptr ? grupo->aula_id : std::nullopt;
   const auto tiempo = tiempo_de_clase(proyecto, grupo_id, hora);
   if (!tiempo) return std::nullopt;
 
@@ -67,6 +65,7 @@ std::optional<Uuid> elegir_aula(const Proyecto& proyecto, Uuid asignatura_id, Uu
       return suyo && suyo->first < tiempo->second && tiempo->first < suyo->second;
     });
   };
+  const auto especiales = aulas_especiales_en_orden(proyecto, *asignatura, grupo);
   const auto libre = std::find_if_not(especiales.begin(), especiales.end(), ocupada);
   return libre != especiales.end() ? *libre : especiales.front();
 }

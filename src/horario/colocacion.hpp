@@ -25,9 +25,10 @@ bool cabe_en_jornada(const Configuracion& configuracion, const VistaJornada& jor
                      std::uint8_t hora);
 
 // The room for a class of that subject and group at `dia` and `hora`: the first of the
-// subject's special rooms that no other class holds at an overlapping time (the first one all
-// the same when every one is held), or the group's own room for a subject without special
-// rooms. `excluida` is a class that does not count as holding a room (the class being roomed).
+// subject's special rooms, in aulas_especiales_en_orden's order (the group's own site first),
+// that no other class holds at an overlapping time (the first one all the same when every one
+// is held), or the group's own room for a subject without special rooms. `excluida` is a class that
+// does not count as holding a room (the class being roomed).
 std::optional<Uuid> elegir_aula(const Proyecto& proyecto, Uuid asignatura_id, Uuid grupo_id,
                                 Dia dia, std::uint8_t hora, std::optional<Uuid> excluida);
 
