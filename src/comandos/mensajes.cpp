@@ -10,6 +10,7 @@
 #include "comandos/comandos.hpp"
 #include "modelo/json_escritor.hpp"
 #include "modelo/json_fuentes.hpp"
+#include "plataforma/unicode.hpp"
 
 namespace orvi {
 namespace {
@@ -26,7 +27,8 @@ std::string texto_json(std::string_view texto) {
 
 // The id of a message that could not be parsed whole: the parser refuses some values that the
 // call does not even read (a lone surrogate escape, 1e999), and its caller still awaits an
-// answer. The first "id" member counts, as long as the text is sound up to it.
+// answer. The first "id" member counts, as long as the text is sound up to it. A text id that
+// is not UTF-8 names nobody the answer could reach: it would make the answer no JSON at all.
 std::optional<std::string> rescatar_id(std::string_view mensaje) {
   FuenteTexto fuente(mensaje);
   const auto tipo = fuente.tipo();
@@ -36,7 +38,7 @@ std::optional<std::string> rescatar_id(std::string_view mensaje) {
     if (clave != "id" || id) return fuente.saltar();
     const auto tipo_id = fuente.tipo();
     if (tipo_id && *tipo_id == TipoJson::cadena) {
-      if (auto texto = fuente.cadena()) id = texto_json(*texto);
+      if (auto texto = fuente.cadena(); texto && es_utf8_valido(*texto)) id = texto_json(*texto);
     } else if (tipo_id && *tipo_id == TipoJson::numero) {
       if (auto numero = fuente.numero(); numero && numero->entero) {
         id = (numero->negativo ? "-" : "") + std::to_string(numero->magnitud);

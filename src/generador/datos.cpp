@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "modelo/jornadas.hpp"
+#include "modelo/nombres.hpp"
 
 namespace orvi {
 namespace {
@@ -171,7 +172,7 @@ void crear_unidades(const Proyecto& proyecto, const std::vector<VistaJornada>& v
     const Grupo& primero = proyecto.grupos[unidad.grupos.front()];
     unidad.jornada = indice_jornada(vistas, primero.jornada_id);
     if (asignatura) {
-      for (const Uuid& id : asignatura->aulas_especiales) {
+      for (const Uuid& id : aulas_especiales_en_orden(proyecto, *asignatura, &primero)) {
         if (auto aula = aulas.find(id); aula != aulas.end())
           unidad.aulas_especiales.push_back(aula->second);
       }

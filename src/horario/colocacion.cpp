@@ -5,6 +5,7 @@
 
 #include "modelo/buscar.hpp"
 #include "modelo/jornadas.hpp"
+#include "modelo/nombres.hpp"
 #include "plataforma/uuid.hpp"
 
 namespace orvi {
@@ -36,22 +37,19 @@ Resultado<std::size_t> buscar_clase(const std::vector<Clase>& horario, Uuid id) 
 
 }  // namespace
 
-bool cabe_en_jornada(const Configuracion& configuracion, const std::optional<VistaJornada>& jornada,
-                     Dia dia, std::uint8_t hora) {
+bool cabe_en_jornada(const Configuracion& configuracion, const VistaJornada& jornada, Dia dia,
+                     std::uint8_t hora) {
   const auto& dias = configuracion.dias;
   if (std::find(dias.begin(), dias.end(), dia) == dias.end()) return false;
-  return jornada && hora < jornada->horas.size();
+  return hora < jornada.horas.size();
 }
 
 std::optional<Uuid> elegir_aula(const Proyecto& proyecto, Uuid asignatura_id, Uuid grupo_id,
                                 Dia dia, std::uint8_t hora, std::optional<Uuid> excluida) {
   const Asignatura* asignatura = buscar_por_id(proyecto.asignaturas, asignatura_id);
   if (asignatura == nullptr) return std::nullopt;
-  const auto& especiales = asignatura->aulas_especiales;
-  if (especiales.empty()) {
-    const Grupo* grupo = buscar_por_id(proyecto.grupos, grupo_id);
-    return grupo != nullptr ? grupo->aula_id : std::nullopt;
-  }
+  const Grupo* grupo = buscar_por_id(proyecto.grupos, grupo_id);
+  if (asignatura->aulas_especiales.empty()) return grupo != nullptr ? grupo->aula_id : std::nullopt;
   const auto tiempo = tiempo_de_clase(proyecto, grupo_id, hora);
   if (!tiempo) return std::nullopt;
 
@@ -67,20 +65,18 @@ std::optional<Uuid> elegir_aula(const Proyecto& proyecto, Uuid asignatura_id, Uu
       return suyo && suyo->first < tiempo->second && tiempo->first < suyo->second;
     });
   };
+  const auto especiales = aulas_especiales_en_orden(proyecto, *asignatura, grupo);
   const auto libre = std::find_if_not(especiales.begin(), especiales.end(), ocupada);
   return libre != especiales.end() ? *libre : especiales.front();
 }
 
 namespace {
 
-// cabe_en_jornada for the group with that id, or "Ese día u hora no está en la jornada del
-// grupo.". An unknown group is held against the principal jornada; unlike jornada_del_grupo
-// there is no fall-back for a group whose jornada was deleted: nothing is placed there by hand.
+// cabe_en_jornada in the jornada of the group with that id, or "Ese día u hora no está en la
+// jornada del grupo.". An unknown group, like one whose jornada was deleted, is held against the
+// principal jornada, where the generator places its classes and the review reads them.
 Resultado<> validar_dia_hora(const Proyecto& proyecto, Uuid grupo_id, Dia dia, std::uint8_t hora) {
-  const Grupo* grupo = buscar_por_id(proyecto.grupos, grupo_id);
-  const auto jornada =
-      buscar_jornada(proyecto.configuracion, grupo != nullptr ? grupo->jornada_id : std::nullopt);
-  if (!cabe_en_jornada(proyecto.configuracion, jornada, dia, hora)) {
+  if (!cabe_en_jornada(proyecto.configuracion, jornada_del_grupo(proyecto, grupo_id), dia, hora)) {
     return fallo("Ese día u hora no está en la jornada del grupo.");
   }
   return {};

@@ -20,14 +20,15 @@ namespace orvi {
 // --- Shared steps -------------------------------------------------------------------------
 
 // Whether a class may stand at `dia` and `hora` of `jornada`: the day is a class day and the
-// period lies within the jornada. Nothing, a jornada that no longer exists, has no periods.
-bool cabe_en_jornada(const Configuracion& configuracion, const std::optional<VistaJornada>& jornada,
-                     Dia dia, std::uint8_t hora);
+// period lies within the jornada.
+bool cabe_en_jornada(const Configuracion& configuracion, const VistaJornada& jornada, Dia dia,
+                     std::uint8_t hora);
 
 // The room for a class of that subject and group at `dia` and `hora`: the first of the
-// subject's special rooms that no other class holds at an overlapping time (the first one all
-// the same when every one is held), or the group's own room for a subject without special
-// rooms. `excluida` is a class that does not count as holding a room (the class being roomed).
+// subject's special rooms, in aulas_especiales_en_orden's order (the group's own site first),
+// that no other class holds at an overlapping time (the first one all the same when every one
+// is held), or the group's own room for a subject without special rooms. `excluida` is a class that
+// does not count as holding a room (the class being roomed).
 std::optional<Uuid> elegir_aula(const Proyecto& proyecto, Uuid asignatura_id, Uuid grupo_id,
                                 Dia dia, std::uint8_t hora, std::optional<Uuid> excluida);
 

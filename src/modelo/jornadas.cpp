@@ -51,10 +51,14 @@ std::optional<VistaJornada> buscar_jornada(const Configuracion& configuracion,
 }
 
 VistaJornada jornada_del_grupo(const Proyecto& proyecto, const Uuid& grupo_id) {
-  if (const Grupo* grupo = buscar_por_id(proyecto.grupos, grupo_id)) {
-    if (auto vista = buscar_jornada(proyecto.configuracion, grupo->jornada_id)) return *vista;
-  }
-  return vista_principal(proyecto.configuracion);
+  const Grupo* grupo = buscar_por_id(proyecto.grupos, grupo_id);
+  return grupo != nullptr ? jornada_del_grupo(proyecto.configuracion, *grupo)
+                          : vista_principal(proyecto.configuracion);
+}
+
+VistaJornada jornada_del_grupo(const Configuracion& configuracion, const Grupo& grupo) {
+  if (auto vista = buscar_jornada(configuracion, grupo.jornada_id)) return *vista;
+  return vista_principal(configuracion);
 }
 
 std::size_t franjas_por_semana(const Configuracion& configuracion,

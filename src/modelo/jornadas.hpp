@@ -30,8 +30,12 @@ std::vector<VistaJornada> lista_jornadas(const Configuracion& configuracion);
 std::optional<VistaJornada> buscar_jornada(const Configuracion& configuracion,
                                            const std::optional<Uuid>& id);
 
-// The group's own jornada when it exists, else the principal one. Never nothing.
+// The group's own jornada when it exists, else the principal one (also for an id that names no
+// group). Never nothing. A group whose jornada was deleted follows the principal one wherever
+// the program looks at it: every check of a group's jornada goes through here.
 VistaJornada jornada_del_grupo(const Proyecto& proyecto, const Uuid& grupo_id);
+// The same for a group record, stored or about to be, against `configuracion`.
+VistaJornada jornada_del_grupo(const Configuracion& configuracion, const Grupo& grupo);
 
 // Class days times the periods of the jornada; 0 for an id that names no jornada.
 std::size_t franjas_por_semana(const Configuracion& configuracion,

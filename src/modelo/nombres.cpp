@@ -167,6 +167,17 @@ std::string_view nombre_dia(Dia dia) {
   return nombres[static_cast<std::size_t>(dia)];
 }
 
+std::vector<Uuid> aulas_especiales_en_orden(const Proyecto& proyecto, const Asignatura& asignatura,
+                                            const Grupo* grupo) {
+  std::vector<Uuid> aulas = asignatura.aulas_especiales;
+  if (grupo == nullptr) return aulas;
+  std::stable_partition(aulas.begin(), aulas.end(), [&](const Uuid& id) {
+    const Aula* aula = buscar_por_id(proyecto.aulas, id);
+    return aula != nullptr && aula->sede_id == grupo->sede_id;
+  });
+  return aulas;
+}
+
 void ordenar_aulas_por_nombre(std::vector<const Aula*>& aulas) {
   ordenar_por_clave(aulas, [](const Aula& aula) { return clave_natural(aula.nombre); });
 }

@@ -70,4 +70,10 @@ void ordenar_grupos_por_nombre(std::vector<const Grupo*>& grupos);
 void ordenar_docentes_por_apellido(std::vector<const Docente*>& docentes);
 void ordenar_clases_por_dia_hora(std::vector<const Clase*>& clases);
 
+// The subject's special rooms in the order in which a class of `grupo` tries them: those at the
+// group's site first, then the others (an id that names no room among them), each in stored
+// order. Without a group, the stored order. Hand placement and the generator both go by it.
+std::vector<Uuid> aulas_especiales_en_orden(const Proyecto& proyecto, const Asignatura& asignatura,
+                                            const Grupo* grupo);
+
 }  // namespace orvi

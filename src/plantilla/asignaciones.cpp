@@ -157,8 +157,7 @@ Resultado<Guardado> fila_asignacion(Carga& c) {
     return propio(propios_docentes, p.docentes[i].id);
   });
 
-  const auto jornada = buscar_jornada(p.configuracion, primero.jornada_id);
-  const std::size_t periodos = jornada ? jornada->horas.size() : 1;
+  const std::size_t periodos = jornada_del_grupo(p.configuracion, primero).horas.size();
   const std::size_t dias = std::max<std::size_t>(p.configuracion.dias.size(), 1);
 
   asignacion.grupo_id = ids_grupos.front();

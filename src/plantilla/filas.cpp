@@ -117,7 +117,7 @@ Resultado<Guardado> fila_grupo(Carga& c) {
     }
   }
   const auto es_su_jornada = [&](std::size_t j, const Grupo& g) {
-    return vistas[j].id == g.jornada_id;
+    return vistas[j].id == jornada_del_grupo(p.configuracion, g).id;
   };
 
   const std::string aula = c.celda("Aula");

@@ -14,18 +14,22 @@ Resultado<> cambiar_datos_generales(Proyecto& proyecto, Institucion institucion,
   if (auto r = validar_configuracion(configuracion); !r) return r;
   // From here on every check and every pruning measures against the new week.
 
+  // Only a jornada that this change takes away counts: a group whose jornada was already gone
+  // follows the principal one, before the change as after it.
   for (const auto& grupo : proyecto.grupos) {
-    if (grupo.jornada_id && !buscar_jornada(configuracion, grupo.jornada_id)) {
+    if (grupo.jornada_id && buscar_jornada(proyecto.configuracion, grupo.jornada_id) &&
+        !buscar_jornada(configuracion, grupo.jornada_id)) {
       return fallo("El grupo {} usa una jornada que quitaste. Cámbialo de jornada primero.",
                    nombre_completo(grupo));
     }
   }
 
-  // A group is found as the first with its id; a missing one follows the principal jornada.
+  // Each group's jornada in the new week, as jornada_del_grupo finds it: a group is the first
+  // with its id, and a missing one follows the principal jornada.
   const auto grupos = indice_por_id(proyecto.grupos);
   const auto jornada_del = [&](const Uuid& grupo_id) -> std::optional<Uuid> {
     const Grupo* grupo = encontrar(grupos, grupo_id);
-    return grupo != nullptr ? grupo->jornada_id : std::nullopt;
+    return grupo != nullptr ? jornada_del_grupo(configuracion, *grupo).id : std::nullopt;
   };
 
   for (const auto& asignacion : proyecto.asignaciones) {

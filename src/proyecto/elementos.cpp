@@ -77,11 +77,15 @@ Resultado<> comprobar(const Proyecto& proyecto, Grupo& grupo) {
     if (aula == nullptr) return fallo("El aula elegida ya no existe.");
     if (aula->sede_id != grupo.sede_id) return fallo("El aula elegida es de otra sede.");
   }
-  if (grupo.jornada_id && !buscar_jornada(proyecto.configuracion, grupo.jornada_id)) {
+  // A jornada that is gone is refused when it is chosen. A group that already had it follows
+  // the principal jornada, like everywhere else, and may be saved as it is.
+  const Grupo* guardado = buscar_por_id(proyecto.grupos, grupo.id);
+  const bool la_tenia = guardado != nullptr && guardado->jornada_id == grupo.jornada_id;
+  if (grupo.jornada_id && !la_tenia && !buscar_jornada(proyecto.configuracion, grupo.jornada_id)) {
     return fallo("La jornada elegida ya no existe.");
   }
-  const Grupo* guardado = buscar_por_id(proyecto.grupos, grupo.id);
-  if (guardado != nullptr && guardado->jornada_id != grupo.jornada_id) {
+  if (guardado != nullptr && jornada_del_grupo(proyecto.configuracion, *guardado).id !=
+                                 jornada_del_grupo(proyecto.configuracion, grupo).id) {
     if (grupo_tiene_clases(proyecto.asignaciones, grupo.id, proyecto.horario)) {
       return fallo(
           "Este grupo ya tiene clases en el horario. Quítalas antes de cambiarle la jornada.");
@@ -163,16 +167,15 @@ Resultado<> comprobar(const Proyecto& proyecto, Asignacion& asignacion) {
     }
   }
 
-  const auto& jornada_id = grupo->jornada_id;
-  if (grupos_con_otra_jornada(asignacion.grupos_extra, proyecto.grupos, jornada_id)) {
+  const VistaJornada jornada = jornada_del_grupo(proyecto.configuracion, *grupo);
+  if (grupos_con_otra_jornada(asignacion.grupos_extra, proyecto, jornada.id)) {
     return fallo("Los grupos que comparten una clase deben tener la misma jornada.");
   }
-  const std::size_t semanales = franjas_por_semana(proyecto.configuracion, jornada_id);
+  const std::size_t semanales = franjas_por_semana(proyecto.configuracion, jornada.id);
   if (asignacion.intensidad_horaria == 0 || asignacion.intensidad_horaria > semanales) {
     return fallo("La intensidad horaria debe estar entre 1 y {} horas.", semanales);
   }
-  const auto jornada = buscar_jornada(proyecto.configuracion, jornada_id);
-  const std::size_t por_dia = jornada ? jornada->horas.size() : 0;
+  const std::size_t por_dia = jornada.horas.size();
   if (asignacion.max_horas_dia == 0 || asignacion.max_horas_dia > por_dia) {
     return fallo("El máximo por día debe estar entre 1 y {}.", por_dia);
   }
@@ -235,11 +238,11 @@ void descartar_franjas_repetidas(std::vector<Franja>& lista, std::span<const Fra
   });
 }
 
-bool grupos_con_otra_jornada(std::span<const Uuid> ids, std::span<const Grupo> grupos,
+bool grupos_con_otra_jornada(std::span<const Uuid> ids, const Proyecto& proyecto,
                              const std::optional<Uuid>& jornada) {
   return std::any_of(ids.begin(), ids.end(), [&](const Uuid& id) {
-    const Grupo* grupo = buscar_por_id(grupos, id);
-    return grupo != nullptr && grupo->jornada_id != jornada;
+    const Grupo* grupo = buscar_por_id(proyecto.grupos, id);
+    return grupo != nullptr && jornada_del_grupo(proyecto.configuracion, *grupo).id != jornada;
   });
 }
 

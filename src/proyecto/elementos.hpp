@@ -30,8 +30,9 @@ void ordenar_franjas(std::vector<Franja>& franjas);
 // Removes from `lista` every slot that `otras` holds; the rest keep their order.
 void descartar_franjas_repetidas(std::vector<Franja>& lista, std::span<const Franja> otras);
 
-// Whether a group named in `ids` has a stored jornada_id other than `jornada`.
-bool grupos_con_otra_jornada(std::span<const Uuid> ids, std::span<const Grupo> grupos,
+// Whether a group named in `ids` follows another jornada than `jornada` (the id of a
+// jornada_del_grupo; nothing for the principal one).
+bool grupos_con_otra_jornada(std::span<const Uuid> ids, const Proyecto& proyecto,
                              const std::optional<Uuid>& jornada);
 
 // Whether the assignment names the group (or the teacher) as its own or as one that shares it.

@@ -245,6 +245,19 @@ TEST(SinVentana, MensajesMalFormadosNoHacenDano) {
     EXPECT_TRUE(mensaje.contains("error")) << linea;
     EXPECT_NE(mensaje["id"], nullptr) << linea;
   }
+  // An id that is not UTF-8 cannot be answered under itself, since every answer is JSON text:
+  // it is answered as a message that cannot be read. Elsewhere such bytes keep the message's id.
+  const json ilegible{{"id", nullptr},
+                      {"error",
+                       "Mensaje no válido: se esperaba {\"id\", \"comando\", "
+                       "\"argumentos\"}."}};
+  for (const std::string bytes :
+       {"\xff", "a\xc0\xaf", "\xed\xa0\x80", "\xe2\x82", "\xf4\x90\x80\x80"}) {
+    const auto linea = R"({"id":")" + bytes + R"(","comando":"recientes","argumentos":{}})";
+    EXPECT_EQ(host.enviar(linea), ilegible) << linea;
+  }
+  EXPECT_EQ(
+      host.enviar("{\"id\":9,\"comando\":\"recientes\",\"argumentos\":{\"x\":\"\xff\"}}")["id"], 9);
   EXPECT_EQ(host.llamar("recientes", json::object()).count("respuesta"), 1u);
   EXPECT_EQ(host.terminar(), 0);
 }

@@ -62,7 +62,8 @@ TEST(Colocacion, SoloDentroDeLaJornadaDelGrupo) {
       {"día que no es de clase", kMat6A, Dia::sabado, 0, false},
       {"hora de la otra jornada", kQui7B, Dia::lunes, 2, true},
       {"más allá de la otra jornada", kQui7B, Dia::lunes, 3, false},
-      {"jornada borrada, sin caer en la principal", kMatSinJornada, Dia::lunes, 0, false},
+      {"jornada borrada: la principal", kMatSinJornada, Dia::lunes, 3, true},
+      {"jornada borrada, más allá de la principal", kMatSinJornada, Dia::lunes, 4, false},
       {"grupo borrado: la principal", kMatSinGrupo, Dia::lunes, 3, true},
       {"grupo borrado, más allá de la principal", kMatSinGrupo, Dia::lunes, 4, false},
   };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "apoyo/escuela.hpp"
@@ -185,6 +186,34 @@ TEST(Ordenes, ClasesPorDiaYHora) {
   auto lista = referencias(clases);
   ordenar_clases_por_dia_hora(lista);
   EXPECT_EQ(lista, (std::vector<const Clase*>{&clases[2], &clases[1], &clases[0]}));
+}
+
+TEST(Ordenes, AulasEspecialesPrimeroLasDeLaSedeDelGrupo) {
+  Proyecto proyecto;
+  // Rooms 1 and 3 at site 50, room 2 at site 51; id 9 names no room.
+  for (const auto& [aula, sede] :
+       {std::pair<std::uint8_t, std::uint8_t>{1, 50}, {2, 51}, {3, 50}}) {
+    Aula a;
+    a.id = id_de(aula), a.sede_id = id_de(sede), a.especial = true;
+    proyecto.aulas.push_back(a);
+  }
+  const auto orden = [&](std::vector<std::uint8_t> especiales, const Grupo* grupo) {
+    Asignatura asignatura;
+    for (const std::uint8_t aula : especiales) asignatura.aulas_especiales.push_back(id_de(aula));
+    std::vector<int> ids;
+    for (const Uuid& id : aulas_especiales_en_orden(proyecto, asignatura, grupo)) {
+      ids.push_back(id.bytes[15]);
+    }
+    return ids;
+  };
+  Grupo del_50 = grupo("6", "A");
+  del_50.sede_id = id_de(50);
+  Grupo del_51 = del_50;
+  del_51.sede_id = id_de(51);
+  EXPECT_EQ(orden({2, 3, 9, 1}, &del_50), (std::vector<int>{3, 1, 2, 9}));
+  EXPECT_EQ(orden({3, 2, 9, 1}, &del_51), (std::vector<int>{2, 3, 9, 1}));
+  EXPECT_EQ(orden({3, 1}, &del_51), (std::vector<int>{3, 1}));  // one site only: as stored
+  EXPECT_EQ(orden({2, 3, 1}, nullptr), (std::vector<int>{2, 3, 1}));
 }
 
 }  // namespace

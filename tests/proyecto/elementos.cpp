@@ -172,9 +172,9 @@ const std::vector<Rechazo>& rechazos() {
       {"intensidad en una jornada de 8 horas",
        asignacion([](Asignacion& a) { a.grupo_id = ids::grupo_tarde, a.intensidad_horaria = 41; }),
        "La intensidad horaria debe estar entre 1 y 40 horas."},
-      {"grupo cuya jornada ya no existe",
-       asignacion([](Asignacion& a) { a.grupo_id = ids::grupo_tarde; }),
-       "La intensidad horaria debe estar entre 1 y 0 horas.",
+      {"grupo cuya jornada ya no existe: la principal",
+       asignacion([](Asignacion& a) { a.grupo_id = ids::grupo_tarde, a.intensidad_horaria = 31; }),
+       "La intensidad horaria debe estar entre 1 y 30 horas.",
        [](Proyecto& p) { p.configuracion.otras_jornadas.clear(); }},
       {"máximo por día 0", asignacion([](Asignacion& a) { a.max_horas_dia = 0; }),
        "El máximo por día debe estar entre 1 y 6."},
@@ -351,9 +351,9 @@ TEST(Franjas, ValidezOrdenYDescarte) {
 
 TEST(Franjas, GruposYSusClases) {
   Proyecto p = escuela();
-  EXPECT_FALSE(grupos_con_otra_jornada(std::vector{ids::grupo_10a, ids::grupo_10b}, p.grupos, {}));
-  EXPECT_TRUE(grupos_con_otra_jornada(std::vector{ids::grupo_tarde}, p.grupos, {}));
-  EXPECT_FALSE(grupos_con_otra_jornada(std::vector{ids::grupo_tarde}, p.grupos, ids::tarde));
+  EXPECT_FALSE(grupos_con_otra_jornada(std::vector{ids::grupo_10a, ids::grupo_10b}, p, {}));
+  EXPECT_TRUE(grupos_con_otra_jornada(std::vector{ids::grupo_tarde}, p, {}));
+  EXPECT_FALSE(grupos_con_otra_jornada(std::vector{ids::grupo_tarde}, p, ids::tarde));
 
   EXPECT_FALSE(grupo_tiene_clases(p.asignaciones, ids::grupo_10a, p.horario));
   p.horario.push_back(clase(90, ids::quimica_10b, Dia::lunes, 0));
