@@ -9,6 +9,7 @@ import {
   asignacionParaGuardar,
   asignaturasPorArea,
   faltaParaAsignar,
+  gruposParaCompartir,
   juntoCon,
   nuevaAsignacion,
 } from './asignaciones/asignaciones';
@@ -239,6 +240,24 @@ describe('assignments', () => {
     const p = proyecto({ grupos: [grupo('a', '6º', 'A'), grupo('b', '6º', 'B'), grupo('c', '6º', 'C')] });
     const compartida = asignacion('x', { grupo_id: 'a', grupos_extra: ['b', 'c'] });
     expect(juntoCon(p, compartida, p.grupos[1]!)).toBe('6º A, 6º C');
+  });
+
+  it('offers to share a class with the groups of the same jornada, a lost one counting as the principal', () => {
+    const tarde = { id: 't', nombre: 'Tarde', horas: [hora('13:00', '14:00')], recreos: [] };
+    const p = proyecto({
+      configuracion: configuracion({ otras_jornadas: [tarde] }),
+      grupos: [
+        grupo('a', '6º', 'A'),
+        grupo('b', '6º', 'B', { jornada_id: 'perdida' }),
+        grupo('c', '6º', 'C', { jornada_id: 't' }),
+        grupo('d', '6º', 'D', { jornada_id: 't' }),
+      ],
+    });
+    const compartibles = (grupo_id: string) =>
+      gruposParaCompartir(p.configuracion, p.grupos, asignacion('x', { grupo_id })).map((g) => g.id);
+    expect(compartibles('a')).toEqual(['b']);
+    expect(compartibles('b')).toEqual(['a']);
+    expect(compartibles('c')).toEqual(['d']);
   });
 
   it('asks first for subjects, then groups, then teachers', () => {

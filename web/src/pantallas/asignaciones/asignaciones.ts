@@ -1,9 +1,9 @@
-import type { Asignacion, Asignatura, Grupo, Id, Proyecto } from '../../api/tipos';
+import type { Asignacion, Asignatura, Configuracion, Grupo, Id, Proyecto } from '../../api/tipos';
 import type { IdPantalla } from '../../estado/pantallas';
 import { incluyeGrupo, nombresDeGrupos } from '../../reglas/asignaciones';
 import { indices } from '../../reglas/indices';
 import { ID_NULO, nuevoId } from '../../reglas/ids';
-import { jornadaDelGrupo } from '../../reglas/jornadas';
+import { jornadaDelGrupo, jornadaPorId } from '../../reglas/jornadas';
 import { nombreGrupo } from '../../reglas/nombres';
 import { ordenarPor } from '../../reglas/textos';
 
@@ -53,11 +53,18 @@ export function juntoCon(proyecto: Proyecto, asignacion: Asignacion, grupo: Grup
     .join(', ');
 }
 
-/** The groups that may share a class with the record's group: the others of the same jornada. */
-export function gruposParaCompartir(grupos: readonly Grupo[], asignacion: Asignacion): Grupo[] {
-  const propio = grupos.find((grupo) => grupo.id === asignacion.grupo_id);
-  const jornada = propio?.jornada_id ?? null;
-  return grupos.filter((grupo) => grupo.id !== asignacion.grupo_id && (grupo.jornada_id ?? null) === jornada);
+/**
+ * The groups that may share a class with the record's group: the others of the same jornada. A
+ * group whose jornada is gone is in the principal one, as the back end holds it.
+ */
+export function gruposParaCompartir(
+  configuracion: Configuracion,
+  grupos: readonly Grupo[],
+  asignacion: Asignacion,
+): Grupo[] {
+  const jornadaDe = (grupo: Grupo | undefined) => jornadaPorId(configuracion, grupo?.jornada_id).id;
+  const jornada = jornadaDe(grupos.find((grupo) => grupo.id === asignacion.grupo_id));
+  return grupos.filter((grupo) => grupo.id !== asignacion.grupo_id && jornadaDe(grupo) === jornada);
 }
 
 /** What the screen needs before it can list assignments, tested in this order, or null. */
