@@ -3,7 +3,7 @@
 
 import { api } from '../api/api';
 import { textoDeFallo } from '../api/puente';
-import type { Elemento, Id, Proyecto, ResultadoCarga, TipoElemento } from '../api/tipos';
+import type { Clase, Elemento, Id, Proyecto, ResultadoCarga, TipoElemento } from '../api/tipos';
 import { indices } from '../reglas/indices';
 import { nombreDocente, nombreGrupo } from '../reglas/nombres';
 import { mostrarAviso } from './avisos.svelte';
@@ -182,19 +182,63 @@ export async function borrarConConfirmacion(tipo: TipoElemento, id: Id, nombre: 
 
 type Lista = 'atras' | 'adelante';
 
-/** Undo and redo are mirrors: take the newest entry of one list, restore it, move it to the other. */
+const QUE_GENERAR = 'generar el horario';
+
+/**
+ * The restore on its way, told by `recibirGeneracion` when a generation's reply came in before
+ * it: the back end merged the run first, and the restore then took the generated timetable away.
+ */
+interface Restauracion {
+  generado: { entrada: EntradaHistorial; horario: Clase[] } | null;
+}
+let restaurando: Restauracion | null = null;
+
+/**
+ * Takes a generation's reply as it arrives. The back end merged the run into the project it held
+ * at that moment, which is the one the page shows: every command before it has answered, or is
+ * the one restore still on its way. That project is the "before" of the generation, so undoing
+ * it takes back the generation alone, and whatever was undone during the run stays undone.
+ */
+export function recibirGeneracion(proyecto: Proyecto): void {
+  const antes = recibirDespuesDe(proyecto);
+  if (!antes) return;
+  anotarCambio(antes, QUE_GENERAR);
+  const entrada = historial.atras.at(-1);
+  if (restaurando && entrada) restaurando.generado = { entrada, horario: proyecto.horario };
+}
+
+/**
+ * Undo and redo are mirrors: restore the newest entry of one list, then move it to the other
+ * with the project it leaves. The entry stays on its list until the back end has answered, so a
+ * refusal leaves both lists as they were.
+ */
 async function volver(desde: Lista, hacia: Lista, aviso: string): Promise<void> {
   const entrada: EntradaHistorial | undefined = historial[desde].at(-1);
-  if (!entrada) return;
-  historial[desde] = historial[desde].slice(0, -1);
-  const visita = sesion.visita;
-  const hecho = await ejecutarCambio(
-    () => api.restaurarProyecto(entrada.proyecto),
-    `${aviso}: ${entrada.que}`,
-  );
-  if (hecho?.antes) historial[hacia] = [...historial[hacia], { proyecto: hecho.antes, que: entrada.que }];
-  // Entering another project meanwhile emptied both lists; this entry belongs to neither.
-  else if (!hecho && sesion.visita === visita) historial[desde] = [...historial[desde], entrada];
+  const dejado = copiaDelProyecto();
+  if (!entrada || !dejado) return;
+  const esta: Restauracion = { generado: null };
+  restaurando = esta;
+  let hecho: Awaited<ReturnType<typeof ejecutarCambio>>;
+  try {
+    hecho = await ejecutarCambio(() => api.restaurarProyecto(entrada.proyecto), `${aviso}: ${entrada.que}`);
+  } finally {
+    restaurando = null;
+  }
+  // A failure, or another project entered meanwhile (which emptied both lists).
+  if (!hecho) return;
+  const { generado } = esta;
+  // A generation merged before the restore was recorded on top of the entry, and the restore
+  // took it away too: its entry goes, and the run is put back once the restore is in place.
+  if (generado) historial.atras = historial.atras.filter((otra) => otra !== generado.entrada);
+  historial[desde] = historial[desde].filter((otra) => otra !== entrada);
+  historial[hacia] = [...historial[hacia], { proyecto: dejado, que: entrada.que }];
+  if (generado) await ponerGeneracion(generado.horario);
+}
+
+/** Puts a generation's classes back on the project the page shows, as the generation's change. */
+async function ponerGeneracion(horario: Clase[]): Promise<void> {
+  const hecho = await ejecutarCambio(() => api.reemplazarHorario(horario));
+  if (hecho?.antes) anotarCambio(hecho.antes, QUE_GENERAR);
 }
 
 export function deshacerCambio(): Promise<void> {

@@ -1,9 +1,8 @@
 import { api } from '../api/api';
 import { puente } from '../api/puente';
 import type { Progreso, ResumenGeneracion } from '../api/tipos';
-import { enTurno, esperarRespuesta } from './cambios';
-import { anotarCambio } from './historial.svelte';
-import { alDejarElProyecto, copiaDelProyecto, recibirProyecto, sesion } from './sesion.svelte';
+import { enTurno, esperarRespuesta, recibirGeneracion } from './cambios';
+import { alDejarElProyecto, sesion } from './sesion.svelte';
 
 class EstadoGeneracion {
   /** A `generar_horario` call of the open project is pending. */
@@ -75,28 +74,25 @@ export async function iniciarGeneracion(segundos: number): Promise<void> {
         return;
       }
     }
-    // The run starts in turn with the changes and undos asked for before it, so its "before" is
-    // the project the back end starts it on; the turn ends once the command is sent, and the
-    // long wait for its reply holds back no undo or change. The summary, the project and the
-    // undo entry all belong to the project the run started on: a reply that arrives after
-    // another project was entered is dropped whole.
+    // The run starts in turn with the changes and undos asked for before it, so it runs on the
+    // project the page shows; the turn ends once the command is sent, and the long wait for its
+    // reply holds back no undo or change. The summary, the project and the undo entry all belong
+    // to the project the run started on: a reply that arrives after another project was entered
+    // is dropped whole.
+    // The pending reply is handed out wrapped: a step that gave it bare would end with it.
     const inicio = await enTurno(async () => {
-      const antes = copiaDelProyecto();
       const llamada = esperarRespuesta(() => api.generarHorario(segundos));
       enCamino = { visita, respuesta: llamada };
-      return { antes, llamada };
+      return { llamada };
     }, null);
     if (!inicio) return;
-    const { antes, llamada } = inicio;
+    const { llamada } = inicio;
     const respuesta = await llamada;
     if (enCamino?.respuesta === llamada) enCamino = null;
     if (sesion.visita !== visita) return;
-    // The reply is taken as it arrives, between the steps of the queue: the back end merged the
-    // run before whatever command is still on its way, which therefore counts it in its "before".
     if (respuesta.ok) {
-      recibirProyecto(respuesta.valor.proyecto);
+      recibirGeneracion(respuesta.valor.proyecto);
       estadoGeneracion.resumen = respuesta.valor.resumen;
-      if (antes) anotarCambio(antes, 'generar el horario');
     }
     estadoGeneracion.activa = false;
   } finally {

@@ -1,6 +1,6 @@
 import { beforeEach, describe, expect, it, vi } from 'vitest';
 import { api } from '../api/api';
-import type { Proyecto } from '../api/tipos';
+import type { Clase, Proyecto } from '../api/tipos';
 import { diferido, instalarAnfitrion, type AnfitrionDePrueba } from '../pruebas/anfitrion';
 import { asignacion, docente, proyecto } from '../pruebas/proyecto';
 import { avisoActual } from './avisos.svelte';
@@ -513,5 +513,130 @@ describe('the command object', () => {
       comando: 'mover_clase',
       argumentos: { id: 'c1', dia: 'lunes', hora: 2, intercambiar_con: null },
     });
+  });
+});
+
+describe('a generation that ends during a run of undos or redos', () => {
+  const GENERADAS = ['g1', 'g2', 'g3'];
+  const clase = (id: string): Clase => ({
+    id,
+    asignacion_id: 'a',
+    dia: 'lunes',
+    hora: 0,
+    aula_id: null,
+    fijada: false,
+  });
+  const ids = (proyecto: Proyecto) => proyecto.horario.map((cada) => cada.id).join(',');
+  const esperarUnPoco = () => new Promise((listo) => setTimeout(listo, 0));
+
+  /**
+   * A back end that holds each restore and the generation until the test lets them go, and
+   * makes a change at the moment its reply goes: replies come in the order it made them.
+   */
+  function backEnd() {
+    const restauraciones: ((refusar: boolean) => void)[] = [];
+    let generacion: (() => void) | null = null;
+    anfitrion.responder('restaurar_proyecto', ({ proyecto }) => {
+      const respuesta = diferido<Proyecto>();
+      restauraciones.push((refusar) => {
+        if (refusar) respuesta.rechazar(new Error('No se pudo guardar el archivo: disco lleno'));
+        else respuesta.resolver((guardado = proyecto as Proyecto));
+      });
+      return respuesta.promesa;
+    });
+    anfitrion.responder('generar_horario', () => {
+      const respuesta = diferido<unknown>();
+      generacion = () => {
+        guardado = { ...guardado, horario: GENERADAS.map(clase) };
+        respuesta.resolver({ proyecto: guardado, resumen: RESUMEN });
+      };
+      return respuesta.promesa;
+    });
+    anfitrion.responder(
+      'reemplazar_horario',
+      ({ horario }) => (guardado = { ...guardado, horario: horario as Clase[] }),
+    );
+    /**
+     * Lets the oldest restore go once it is on its way ('r'), or refuses it ('x'); 'g' lets the
+     * generation go.
+     */
+    async function soltar(guion: string) {
+      for (const paso of guion) {
+        for (let vuelta = 0; paso !== 'g' && restauraciones.length === 0 && vuelta < 50; vuelta++) {
+          await esperarUnPoco();
+        }
+        if (paso === 'g') generacion?.();
+        else restauraciones.shift()?.(paso === 'x');
+        await esperarUnPoco();
+      }
+    }
+    return { soltar };
+  }
+
+  /** Places one class by hand, at once. */
+  const poner = (id: string) =>
+    cambiarHorario(async () => (guardado = { ...guardado, horario: [...guardado.horario, clase(id)] }));
+
+  /**
+   * The lists and the open project as one chain of states: each entry's description must be
+   * what leads from its state to the next, and no state may be in the chain twice.
+   */
+  function comprobarCadena() {
+    const actual = sesion.abierto?.proyecto as Proyecto;
+    const adelante = [...historial.adelante].reverse();
+    const estados = [
+      ...historial.atras.map((entrada) => entrada.proyecto),
+      actual,
+      ...adelante.map((e) => e.proyecto),
+    ];
+    const que = [...historial.atras, ...adelante].map((entrada) => entrada.que);
+    const pasos = que.map((descripcion, indice) => {
+      const de = (estados[indice] as Proyecto).horario.map((cada) => cada.id);
+      const a = (estados[indice + 1] as Proyecto).horario.map((cada) => cada.id);
+      const unaMas = a.length === de.length + 1 && de.every((id, en) => a[en] === id);
+      const hecho =
+        a.join() === GENERADAS.join()
+          ? 'generar el horario'
+          : unaMas
+            ? 'un cambio del horario'
+            : `${de} → ${a}`;
+      return { descripcion, hecho };
+    });
+    expect(pasos).toEqual(pasos.map(({ hecho }) => ({ descripcion: hecho, hecho })));
+    expect(new Set(estados.map(ids)).size).toBe(estados.length);
+    // The page and the file agree.
+    expect(ids(actual)).toBe(ids(guardado));
+  }
+
+  // The generation's reply comes before the first, second or third restore's, while it is on
+  // its way, or after all three; or before a restore that the back end then refuses.
+  const GUIONES = ['grrr', 'rgrr', 'rrgr', 'rrrg', 'gxrr'];
+
+  it.each(GUIONES)('undo: %s', async (guion) => {
+    for (const id of ['m1', 'm2', 'm3', 'm4']) await poner(id);
+    const { soltar } = backEnd();
+    const generando = iniciarGeneracion(15);
+    await esperarUnPoco();
+    const pulsaciones = Promise.all([deshacerCambio(), deshacerCambio(), deshacerCambio()]);
+    await soltar(guion);
+    await Promise.all([pulsaciones, generando]);
+    comprobarCadena();
+    // Undoing everything left comes back to the empty timetable, one change at a time.
+    anfitrion.responder('restaurar_proyecto', ({ proyecto }) => (guardado = proyecto as Proyecto));
+    while (historial.atras.length > 0) await deshacerCambio();
+    expect(ids(sesion.abierto?.proyecto as Proyecto)).toBe('');
+  });
+
+  it.each(GUIONES)('redo: %s', async (guion) => {
+    for (const id of ['m1', 'm2', 'm3', 'm4']) await poner(id);
+    for (let vez = 0; vez < 3; vez++) await deshacerCambio();
+    const { soltar } = backEnd();
+    const generando = iniciarGeneracion(15);
+    await esperarUnPoco();
+    const pulsaciones = Promise.all([rehacerCambio(), rehacerCambio(), rehacerCambio()]);
+    await soltar(guion);
+    await Promise.all([pulsaciones, generando]);
+    comprobarCadena();
+    expect(queDeshacer()).toBe('generar el horario');
   });
 });
