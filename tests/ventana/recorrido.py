@@ -1046,6 +1046,33 @@ def escape_en_grado():
                 lambda: orvi.buscar('heading', titulo, exacto=True) is None, 5.0)
 
 
+def aula_especial_al_primer_clic():
+    """A tick box in a dialog takes the first click: nothing moves between press and release."""
+    orvi.pulsar('push button', 'Asignaturas', exacto=False)
+    editar = esperar('las filas de las asignaturas', lambda: [
+        b for b in orvi.todos(orvi.app, 'push button') if b.name == 'Editar'])
+    orvi.hacer_clic(editar[len(editar) // 2])
+    orvi.esperar('heading', 'Editar asignatura', exacto=True)
+    casilla = esperar('una aula especial sin marcar', lambda: next(
+        (c for c in orvi.todos(orvi.app, 'check box')
+         if not c.getState().contains(pyatspi.STATE_CHECKED)), None))
+    nombre = casilla.name
+    antes = casilla.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    x, y = centro_en_pantalla(casilla)
+    ejecutar('xdotool', 'mousemove', '--sync', str(x), str(y), 'mousedown', '1')
+    time.sleep(0.5)
+    casilla.clear_cache()
+    durante = casilla.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    ejecutar('xdotool', 'mouseup', '1')
+    comprobar((durante.x, durante.y) == (antes.x, antes.y),
+              f'«{nombre}» se movió de {antes.x},{antes.y} a {durante.x},{durante.y} al pulsarla')
+    esperar(f'«{nombre}» marcada al primer clic',
+            lambda: casilla.getState().contains(pyatspi.STATE_CHECKED), 5.0)
+    orvi.pulsar('push button', 'Cancelar', exacto=True)
+    esperar('que se cierre «Editar asignatura»',
+            lambda: orvi.buscar('heading', 'Editar asignatura', exacto=True) is None, 5.0)
+
+
 def preguntas_que_borran():
     antes = dialogos.read_bytes()
     for pantalla, boton, pregunta in (
@@ -1066,7 +1093,8 @@ PASOS = [sin_pantalla, ventana_y_archivo_inicial, dialogo_abrir, mostrar_en_carp
          abrir_con_aplicacion, dialogo_guardar, cierre, cierre_durante_generacion,
          editor_por_poner_quieto, editor_archivo_ajeno, asistente, cargar_plantilla, generar,
          arrastrar_y_deshacer, exportar_pdf, reabrir, nombre_largo_en_la_barra,
-         jornada_del_asistente, aviso_sobre_dialogo, escape_en_grado, preguntas_que_borran]
+         jornada_del_asistente, aviso_sobre_dialogo, escape_en_grado, aula_especial_al_primer_clic,
+         preguntas_que_borran]
 
 
 def main():
