@@ -24,11 +24,12 @@ test('the chooser is no narrower on a wide window, and cuts a long name with an 
   while ((await page.getByRole('group', { name: 'Jornada' }).count()) === 0) await siguiente.click();
 
   const anchos: number[] = [];
-  for (const [ancho, alto] of [
+  const tamanos: [number, number][] = [
     [1280, 820],
     [1600, 1000],
     [1920, 1080],
-  ]) {
+  ];
+  for (const [ancho, alto] of tamanos) {
     await page.setViewportSize({ width: ancho, height: alto });
     const caja = await elegir.boundingBox();
     anchos.push(caja?.width ?? 0);

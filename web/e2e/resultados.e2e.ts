@@ -46,11 +46,13 @@ const CARGAS = [
   ['an import from Tamsa', traerDeTamsa, 'Datos traídos desde Tamsa'],
 ] as const;
 
-for (const [ancho, alto] of [
+const TAMANOS: [number, number][] = [
   [1280, 820],
   [1920, 1080],
   [960, 600],
-]) {
+];
+
+for (const [ancho, alto] of TAMANOS) {
   for (const [que, cargar, aviso] of CARGAS) {
     test(`the notice of ${que} covers none of its outcome’s buttons at ${ancho}×${alto}`, async ({
       orvi,
