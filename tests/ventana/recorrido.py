@@ -1048,7 +1048,12 @@ def aviso_sobre_dialogo():
     rojo = color_en(caja.x + 4, caja.y + caja.height // 2)
     comprobar(all(abs(a - b) <= 6 for a, b in zip(rojo, (0xc6, 0x28, 0x28))),
               f'el aviso se ve {rojo}')
-    orvi.pulsar('push button', 'Cerrar', exacto=True, raiz=aviso)
+    # F6 takes the keyboard to the notice, many Tabs away in this form.
+    cerrar = orvi.esperar('push button', 'Cerrar', exacto=True, raiz=aviso)
+    ejecutar('xdotool', 'key', 'F6')
+    esperar('el foco en «Cerrar» del aviso', lambda: (
+        cerrar.clear_cache() or cerrar.getState().contains(pyatspi.STATE_FOCUSED)), 5.0)
+    orvi.hacer_clic(cerrar)
     esperar('que «Cerrar» quite el aviso', lambda: not orvi.alertas_de_la_pagina(), 5.0)
     comprobar(orvi.buscar('heading', 'Nuevo docente', exacto=True), 'el diálogo se cerró')
     orvi.pulsar('push button', 'Cancelar', exacto=True)
