@@ -3,9 +3,15 @@
 import type { Page } from '@playwright/test';
 import { expect, test } from './orvi';
 
+/** Opens «Horarios» and waits for its review, so that the journey ends with no command on its way. */
 async function aHorarios(page: Page) {
+  const revisado = page.waitForResponse(
+    (respuesta) =>
+      respuesta.url().endsWith('/orvi') && !!respuesta.request().postData()?.includes('"revisar_horario"'),
+  );
   await page.getByRole('navigation', { name: 'Pasos' }).getByRole('button', { name: 'Horarios' }).click();
   await expect(page.getByRole('combobox', { name: 'Elegir' })).toBeVisible();
+  await revisado;
 }
 
 test('the chooser is no narrower on a wide window, and cuts a long name with an ellipsis', async ({

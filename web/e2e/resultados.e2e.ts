@@ -75,6 +75,8 @@ test('the outcome of a load goes once the load is undone', async ({ orvi, page }
     const resultado = await cargar(orvi, page);
     await expect(resultado).toBeVisible();
     await page.getByRole('banner').getByRole('button', { name: 'Deshacer' }).click();
+    // The restore has been answered (the journey ends with no command on its way).
+    await expect(page.locator('.aviso').getByText(/^Se deshizo: /)).toBeVisible();
     await expect(resultado).toHaveCount(0);
   }
 });
