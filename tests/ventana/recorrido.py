@@ -981,6 +981,33 @@ def jornada_del_asistente():
     orvi.cerrar()
 
 
+def eleccion_a_lo_ancho():
+    """The timetable's chooser is no narrower on a wider window, beside a teacher's jornadas."""
+    global orvi
+    orvi = Orvi(str(colegio('grande.orvi', 'Horario 2027 jornadas.orvi')))
+    orvi.esperar('combo box', 'Colegio de ejemplo (grande)')
+    orvi.pulsar('push button', 'Horarios', exacto=True)
+    orvi.esperar('combo box', 'Elegir')
+    orvi.pulsar('toggle button', 'Docentes', exacto=True)
+    siguiente = orvi.esperar('push button', 'Siguiente', exacto=True)
+    for _ in range(120):
+        if orvi.buscar('panel', 'Jornada', exacto=True):
+            break
+        orvi.hacer_clic(siguiente)
+        time.sleep(0.2)
+    comprobar(orvi.buscar('panel', 'Jornada', exacto=True), 'ningún docente tiene dos jornadas')
+    anchos = []
+    for ancho, alto in ((1280, 820), (1600, 960)):
+        a_tamano(ancho, alto)
+        izquierda, _, derecha, _ = caja_de('combo box', 'Elegir')
+        anchos.append(derecha - izquierda)
+    captura_de_la_ventana('12-eleccion-1600x960')
+    print(f'   the chooser: {anchos[0]} px at 1280×820, {anchos[1]} px at 1600×960')
+    comprobar(anchos[1] >= anchos[0],
+              f'la lista «Elegir» se angosta al ensanchar la ventana: {anchos}')
+    orvi.cerrar()
+
+
 # The form dialogs, on a school of their own: a refusal is seen and closed above the open dialog,
 # Escape closes a dialog from a field with suggestions, and a question that destroys answers
 # «No» to Enter.
@@ -1021,7 +1048,12 @@ def aviso_sobre_dialogo():
     rojo = color_en(caja.x + 4, caja.y + caja.height // 2)
     comprobar(all(abs(a - b) <= 6 for a, b in zip(rojo, (0xc6, 0x28, 0x28))),
               f'el aviso se ve {rojo}')
-    orvi.pulsar('push button', 'Cerrar', exacto=True, raiz=aviso)
+    # F6 takes the keyboard to the notice, many Tabs away in this form.
+    cerrar = orvi.esperar('push button', 'Cerrar', exacto=True, raiz=aviso)
+    ejecutar('xdotool', 'key', 'F6')
+    esperar('el foco en «Cerrar» del aviso', lambda: (
+        cerrar.clear_cache() or cerrar.getState().contains(pyatspi.STATE_FOCUSED)), 5.0)
+    orvi.hacer_clic(cerrar)
     esperar('que «Cerrar» quite el aviso', lambda: not orvi.alertas_de_la_pagina(), 5.0)
     comprobar(orvi.buscar('heading', 'Nuevo docente', exacto=True), 'el diálogo se cerró')
     orvi.pulsar('push button', 'Cancelar', exacto=True)
@@ -1044,6 +1076,37 @@ def escape_en_grado():
         ejecutar('xdotool', 'key', 'Escape')
         esperar(f'que Escape cierre «{titulo}»',
                 lambda: orvi.buscar('heading', titulo, exacto=True) is None, 5.0)
+        # The keyboard goes on from the button that opened the dialog.
+        esperar(f'el foco de vuelta en «{boton.name}»', lambda: (
+            boton.clear_cache() or boton.getState().contains(pyatspi.STATE_FOCUSED)), 5.0)
+
+
+def aula_especial_al_primer_clic():
+    """A tick box in a dialog takes the first click: nothing moves between press and release."""
+    orvi.pulsar('push button', 'Asignaturas', exacto=False)
+    editar = esperar('las filas de las asignaturas', lambda: [
+        b for b in orvi.todos(orvi.app, 'push button') if b.name == 'Editar'])
+    orvi.hacer_clic(editar[len(editar) // 2])
+    orvi.esperar('heading', 'Editar asignatura', exacto=True)
+    casilla = esperar('una aula especial sin marcar', lambda: next(
+        (c for c in orvi.todos(orvi.app, 'check box')
+         if not c.getState().contains(pyatspi.STATE_CHECKED)), None))
+    nombre = casilla.name
+    antes = casilla.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    x, y = centro_en_pantalla(casilla)
+    ejecutar('xdotool', 'mousemove', '--sync', str(x), str(y), 'mousedown', '1')
+    time.sleep(0.5)
+    casilla.clear_cache()
+    durante = casilla.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    ejecutar('xdotool', 'mouseup', '1')
+    comprobar((durante.x, durante.y) == (antes.x, antes.y),
+              f'«{nombre}» se movió de {antes.x},{antes.y} a {durante.x},{durante.y} '
+              'al pulsarla')
+    esperar(f'«{nombre}» marcada al primer clic',
+            lambda: casilla.getState().contains(pyatspi.STATE_CHECKED), 5.0)
+    orvi.pulsar('push button', 'Cancelar', exacto=True)
+    esperar('que se cierre «Editar asignatura»',
+            lambda: orvi.buscar('heading', 'Editar asignatura', exacto=True) is None, 5.0)
 
 
 def preguntas_que_borran():
@@ -1066,7 +1129,8 @@ PASOS = [sin_pantalla, ventana_y_archivo_inicial, dialogo_abrir, mostrar_en_carp
          abrir_con_aplicacion, dialogo_guardar, cierre, cierre_durante_generacion,
          editor_por_poner_quieto, editor_archivo_ajeno, asistente, cargar_plantilla, generar,
          arrastrar_y_deshacer, exportar_pdf, reabrir, nombre_largo_en_la_barra,
-         jornada_del_asistente, aviso_sobre_dialogo, escape_en_grado, preguntas_que_borran]
+         jornada_del_asistente, eleccion_a_lo_ancho, aviso_sobre_dialogo, escape_en_grado,
+         aula_especial_al_primer_clic, preguntas_que_borran]
 
 
 def main():
