@@ -45,12 +45,11 @@ test('walks the steps of the frame, with its menu, help, about and the opener', 
   await page.getByRole('menuitem', { name: /Mostrar el archivo/ }).click();
   await expect.poll(() => orvi.abiertos).toEqual([{ como: 'carpeta', ruta }]);
 
-  await page.getByRole('button', { name: 'Ajustes del colegio' }).click();
-  await expect(page.getByRole('heading', { level: 1, name: 'Ajustes del colegio' })).toBeVisible();
+  await orvi.irA('Ajustes del colegio');
   await expect(pasos.getByRole('button', { name: 'Inicio' })).toBeVisible();
   await expect(pasos.getByRole('button', { name: /Siguiente/ })).toHaveCount(0);
 
-  await lateral.getByRole('button', { name: 'Conectar con Tamsa' }).click();
+  await orvi.irA('Conectar con Tamsa');
   await expect(pasos.getByRole('button')).toHaveCount(0);
 
   await page.getByRole('button', { name: 'Acerca de Orvi' }).click();
@@ -67,6 +66,6 @@ test('a dashboard card opens its screen with a new element’s form at once', as
   await expect(dialogo.getByLabel('Grupo', { exact: true })).toHaveValue('C');
   await dialogo.getByRole('button', { name: 'Cancelar' }).click();
   await expect(dialogo).toHaveCount(0);
-  await page.getByRole('navigation', { name: 'Pasos' }).getByRole('button', { name: /Aulas/ }).click();
+  await orvi.irA('Aulas');
   await expect(page.getByRole('dialog')).toHaveCount(0);
 });
