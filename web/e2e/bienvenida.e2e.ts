@@ -3,7 +3,6 @@ import { expect, test } from './orvi';
 test('opens a school from the welcome screen, lists it as recent and closes it', async ({ orvi, page }) => {
   const ruta = await orvi.colegio('pequeno.orvi', 'Horario pequeño.orvi');
   await orvi.iniciar();
-  await expect(page.getByRole('button', { name: /Crear un horario nuevo/ })).toBeVisible();
   await expect(page.getByText('Abiertos hace poco')).toHaveCount(0);
 
   orvi.alAbrir(null);
@@ -17,15 +16,12 @@ test('opens a school from the welcome screen, lists it as recent and closes it',
 
   orvi.alAbrir(ruta);
   await page.getByRole('button', { name: /Abrir un horario guardado/ }).click();
-  await expect(page.getByRole('heading', { name: 'Tu horario paso a paso' })).toBeVisible();
+  await orvi.enPantalla('Inicio');
   await expect(page.getByText('Colegio: Colegio de ejemplo (pequeno)')).toBeVisible();
 
-  await page.getByRole('button', { name: /Colegio de ejemplo/ }).click();
-  await page.getByRole('menuitem', { name: 'Cerrar este horario' }).click();
-  const reciente = page.getByRole('button', { name: /Horario pequeño/ });
-  await expect(reciente).toBeVisible();
-  await reciente.click();
-  await expect(page.getByRole('heading', { name: 'Tu horario paso a paso' })).toBeVisible();
+  await orvi.desdeElMenu('Cerrar este horario');
+  await page.getByRole('button', { name: /Horario pequeño/ }).click();
+  await orvi.enPantalla('Inicio');
 });
 
 test('opens the start-up file once, and shows a refusal without leaving the welcome screen', async ({
@@ -34,16 +30,13 @@ test('opens the start-up file once, and shows a refusal without leaving the welc
 }) => {
   const ruta = await orvi.colegio('pequeno.orvi');
   await orvi.iniciar(ruta);
-  await expect(page.getByRole('heading', { name: 'Tu horario paso a paso' })).toBeVisible();
-  await page.getByRole('button', { name: /Colegio de ejemplo/ }).click();
-  await page.getByRole('menuitem', { name: 'Cerrar este horario' }).click();
-  await expect(page.getByRole('button', { name: /Crear un horario nuevo/ })).toBeVisible();
+  await orvi.desdeElMenu('Cerrar este horario');
   await expect(page.getByRole('heading', { name: 'Tu horario paso a paso' })).toHaveCount(0);
 
   orvi.alAbrir(`${orvi.carpeta}/no-existe.orvi`);
   await page.getByRole('button', { name: /Abrir un horario guardado/ }).click();
   await expect(page.getByRole('alert')).toBeVisible();
-  await expect(page.getByRole('button', { name: /Crear un horario nuevo/ })).toBeVisible();
+  await orvi.enPantalla('Bienvenida');
 });
 
 test('starts a new school year from last year without touching it', async ({ orvi, page }) => {
@@ -86,6 +79,7 @@ test('the assistant asks for the school before going on, and its cancel discards
 }) => {
   await orvi.iniciar();
   await page.getByRole('button', { name: /Crear un horario nuevo/ }).click();
+  await orvi.enPantalla('Asistente inicial');
   const siguiente = page.getByRole('button', { name: 'Siguiente' });
   await expect(page.getByLabel('Nombre del colegio')).toBeFocused();
   await expect(siguiente).toBeDisabled();
@@ -98,6 +92,8 @@ test('the assistant asks for the school before going on, and its cancel discards
   await page.getByRole('button', { name: 'Atrás' }).click();
   await expect(page.getByLabel('Nombre del colegio')).toHaveValue('  Colegio Norte ');
   await page.getByRole('button', { name: 'Cancelar' }).click();
+  await orvi.enPantalla('Bienvenida');
   await page.getByRole('button', { name: /Crear un horario nuevo/ }).click();
+  await orvi.enPantalla('Asistente inicial');
   await expect(page.getByLabel('Nombre del colegio')).toHaveValue('');
 });

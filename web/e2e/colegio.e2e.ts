@@ -1,5 +1,5 @@
 import { access } from 'node:fs/promises';
-import { expect, test } from './orvi';
+import { expect, test, type Pantalla } from './orvi';
 
 test('a new school from the assistant through the five data screens to a printed timetable', async ({
   orvi,
@@ -7,6 +7,7 @@ test('a new school from the assistant through the five data screens to a printed
 }) => {
   await orvi.iniciar();
   await page.getByRole('button', { name: /Crear un horario nuevo/ }).click();
+  await orvi.enPantalla('Asistente inicial');
 
   // The assistant: the school, its days, its day plan, and where to keep the file.
   await page.getByLabel('Nombre del colegio').fill('  Colegio Norte ');
@@ -33,9 +34,11 @@ test('a new school from the assistant through the five data screens to a printed
   });
   await expect(page.getByText('Completa el paso «Asignaturas».')).toBeVisible();
   const lateral = page.getByRole('navigation', { name: 'Pasos' });
+  const siguiente = (pantalla: Pantalla) =>
+    orvi.irA(pantalla, page.getByRole('button', { name: `Siguiente: ${pantalla}` }));
 
   // Subjects: an area, then a subject in it whose abbreviation is proposed from its name.
-  await page.getByRole('button', { name: 'Siguiente: Asignaturas' }).click();
+  await siguiente('Asignaturas');
   await page.getByRole('button', { name: '+ Nueva área' }).click();
   let dialogo = page.getByRole('dialog', { name: 'Nueva área' });
   await dialogo.getByLabel('Nombre del área').fill('Matemáticas');
@@ -50,7 +53,7 @@ test('a new school from the assistant through the five data screens to a printed
   await expect(lateral.getByRole('button', { name: 'Asignaturas 1' })).toBeVisible();
 
   // Groups: "Guardar y agregar otro" proposes the next letter of the same grade.
-  await page.getByRole('button', { name: 'Siguiente: Grupos' }).click();
+  await siguiente('Grupos');
   await page.getByRole('button', { name: '+ Nuevo grupo' }).first().click();
   dialogo = page.getByRole('dialog', { name: 'Nuevo grupo' });
   await dialogo.getByLabel('Grado').fill('6º');
@@ -64,7 +67,7 @@ test('a new school from the assistant through the five data screens to a printed
   await expect(page.getByRole('row', { name: /6º B/ })).toContainText('0 de 20');
 
   // Teachers: a day painted "no puede" from its header.
-  await page.getByRole('button', { name: 'Siguiente: Docentes' }).click();
+  await siguiente('Docentes');
   await page.getByRole('button', { name: '+ Nuevo docente' }).first().click();
   dialogo = page.getByRole('dialog', { name: 'Nuevo docente' });
   await dialogo.getByLabel('Nombres').fill('Marta');
@@ -76,7 +79,7 @@ test('a new school from the assistant through the five data screens to a printed
   await expect(page.getByRole('row', { name: /Marta Ruiz/ })).toContainText('No puede: 5 h');
 
   // Rooms: optional, one normal room.
-  await page.getByRole('button', { name: 'Siguiente: Aulas' }).click();
+  await siguiente('Aulas');
   await page.getByRole('button', { name: '+ Aula normal' }).click();
   dialogo = page.getByRole('dialog', { name: 'Nueva aula' });
   await dialogo.getByLabel('Nombre').fill('Salón 101');
@@ -84,7 +87,7 @@ test('a new school from the assistant through the five data screens to a printed
   await expect(page.getByRole('row', { name: /Salón 101/ })).toContainText('Normal');
 
   // Assignments: a refusal keeps the form and what was typed; then two, one after the other.
-  await page.getByRole('button', { name: 'Siguiente: Asignaciones' }).click();
+  await siguiente('Asignaciones');
   await page.getByRole('button', { name: '+ Nueva asignación' }).first().click();
   dialogo = page.getByRole('dialog', { name: 'Nueva asignación' });
   await dialogo
@@ -103,14 +106,14 @@ test('a new school from the assistant through the five data screens to a printed
   await expect(lateral.getByRole('button', { name: 'Asignaciones 1' })).toBeVisible();
 
   // The timetable: one class by hand, then the PDF.
-  await lateral.getByRole('button', { name: 'Horarios' }).click();
+  await orvi.irA('Horarios');
   await page
     .getByRole('region', { name: 'Clases por poner' })
     .getByRole('button', { name: /Geometría/ })
     .click();
   await page.getByRole('button', { name: 'Poner aquí: Lunes, 1ª hora' }).click();
   await expect(page.getByText('1 de 3 horas puestas')).toBeVisible();
-  await lateral.getByRole('button', { name: 'Exportar' }).click();
+  await orvi.irA('Exportar');
   await expect(
     page.getByText('Faltan 2 clases por poner en el horario. Puedes exportar igual.'),
   ).toBeVisible();

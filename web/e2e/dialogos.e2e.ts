@@ -1,8 +1,6 @@
 import type { Locator, Page } from '@playwright/test';
 import { llenarHorario } from './llenar';
-import { expect, test, type Orvi } from './orvi';
-
-const pasos = (page: Page) => page.getByRole('navigation', { name: 'Pasos' });
+import { expect, test, type Orvi, type Pantalla } from './orvi';
 
 /** Whether a point inside the element, near its left edge, is drawn by the element itself. */
 function estaEncima(elemento: Locator): Promise<boolean> {
@@ -13,11 +11,14 @@ function estaEncima(elemento: Locator): Promise<boolean> {
 }
 
 /** Opens «+ nuevo» on its screen of the small school and saves it empty; gives the dialog. */
-async function dialogoRechazado(orvi: Orvi, page: Page, pantalla = 'Docentes', nuevo = 'Nuevo docente') {
+async function dialogoRechazado(
+  orvi: Orvi,
+  page: Page,
+  pantalla: Pantalla = 'Docentes',
+  nuevo = 'Nuevo docente',
+) {
   await orvi.iniciar(await orvi.colegio('pequeno.orvi'));
-  await pasos(page)
-    .getByRole('button', { name: new RegExp(pantalla) })
-    .click();
+  await orvi.irA(pantalla);
   await page.getByRole('button', { name: `+ ${nuevo}` }).click();
   const dialogo = page.getByRole('dialog', { name: nuevo });
   await dialogo.getByRole('button', { name: 'Guardar' }).click();
@@ -104,7 +105,7 @@ const TAMANOS: [number, number][] = [
   [1280, 820],
   [960, 600],
 ];
-const FORMULARIOS: [string, string, string][] = [
+const FORMULARIOS: [Pantalla, string, string][] = [
   ['Asignaturas', 'Nueva asignatura', 'Falta escribir el nombre de la asignatura.'],
   ['Docentes', 'Nuevo docente', 'Falta escribir el nombre del docente.'],
 ];
@@ -137,9 +138,7 @@ test('closing a notice from the keyboard leaves the focus in the dialog', async 
 
 test('undo and redo do nothing while a form dialog is open', async ({ orvi, page }) => {
   await orvi.iniciar(await orvi.colegio('pequeno.orvi'));
-  await pasos(page)
-    .getByRole('button', { name: /Grupos/ })
-    .click();
+  await orvi.irA('Grupos');
   await page.getByRole('button', { name: 'Editar' }).first().click();
   await page.getByRole('dialog').getByRole('button', { name: 'Guardar', exact: true }).click();
   await expect(page.getByRole('button', { name: 'Deshacer' })).toBeVisible();
@@ -151,6 +150,7 @@ test('undo and redo do nothing while a form dialog is open', async ({ orvi, page
   for (const tecla of ['Control+z', 'Control+y', 'Control+Shift+z']) await page.keyboard.press(tecla);
   await expect(dialogo).toBeVisible();
   await dialogo.getByRole('button', { name: 'Cancelar' }).click();
+  await orvi.enCalma();
   expect(orvi.enviados).not.toContain('restaurar_proyecto');
 
   await page.keyboard.press('Control+z');
@@ -160,9 +160,7 @@ test('undo and redo do nothing while a form dialog is open', async ({ orvi, page
 
 test('a disabled list box is drawn disabled', async ({ orvi, page }) => {
   await orvi.iniciar(await orvi.colegioCambiado('grande.orvi', llenarHorario));
-  await pasos(page)
-    .getByRole('button', { name: /Grupos/ })
-    .click();
+  await orvi.irA('Grupos');
   await page.getByRole('button', { name: 'Editar' }).first().click();
   const dialogo = page.getByRole('dialog', { name: 'Editar grupo' });
   const jornada = dialogo.getByLabel('Jornada');
@@ -181,9 +179,7 @@ test('a disabled list box is drawn disabled', async ({ orvi, page }) => {
 
 test('the help and about dialogs take the colour of the screen shown', async ({ orvi, page }) => {
   await orvi.iniciar(await orvi.colegio('pequeno.orvi'));
-  await pasos(page)
-    .getByRole('button', { name: /Grupos/ })
-    .click();
+  await orvi.irA('Grupos');
   const verdeDeGrupos = 'rgb(21, 128, 61)';
   const colorDe = (dialogo: Locator) =>
     dialogo.locator('header').evaluate((cabecera) => getComputedStyle(cabecera).borderTopColor);
@@ -197,7 +193,7 @@ test('the help and about dialogs take the colour of the screen shown', async ({ 
 
 test('Escape closes the dialog alone, not what stands behind it', async ({ orvi, page }) => {
   await orvi.iniciar(await orvi.colegioCambiado('pequeno.orvi', llenarHorario));
-  await pasos(page).getByRole('button', { name: 'Horarios' }).click();
+  await orvi.irA('Horarios');
   await page.locator('.rejilla td').getByRole('button').first().click();
   const detalle = page.locator('.detalle');
   await expect(detalle).toBeVisible();

@@ -11,7 +11,7 @@ test('places by tap and by drag, swaps, pins, finds a clash and undoes in the ed
   page,
 }) => {
   await orvi.iniciar(await orvi.colegio('pequeno.orvi'));
-  await page.getByRole('navigation', { name: 'Pasos' }).getByRole('button', { name: 'Horarios' }).click();
+  await orvi.irA('Horarios');
   const pendientes = page.getByRole('region', { name: 'Clases por poner' });
   const choques = page.getByRole('region', { name: /Choques/ });
   await expect(page.getByLabel('Elegir')).toHaveValue(/./);
@@ -39,11 +39,13 @@ test('places by tap and by drag, swaps, pins, finds a clash and undoes in the ed
   await expect(celda(page, 0, 1)).toContainText('MAT');
 
   // Dropping a class back on its own cell sends nothing.
+  await orvi.enCalma();
   const enviados = orvi.enviados.length;
   await celda(page, 0, 1)
     .getByRole('button')
     .dragTo(celda(page, 0, 1));
   await page.keyboard.press('Escape');
+  await orvi.enCalma();
   expect(orvi.enviados.slice(enviados)).toEqual([]);
 
   // Pin it: it can no longer be dragged, and moving it gives the back end's own sentence.
@@ -100,7 +102,7 @@ test('a file dropped on a cell or on «Por poner» changes nothing and sends not
   page,
 }) => {
   await orvi.iniciar(await orvi.colegio('pequeno.orvi'));
-  await page.getByRole('navigation', { name: 'Pasos' }).getByRole('button', { name: 'Horarios' }).click();
+  await orvi.irA('Horarios');
   const pendientes = page.getByRole('region', { name: 'Clases por poner' });
   await pendientes.getByRole('button', { name: /Matemáticas/ }).click();
   await page.getByRole('button', { name: 'Poner aquí: Lunes, 1ª hora' }).click();
@@ -110,6 +112,7 @@ test('a file dropped on a cell or on «Por poner» changes nothing and sends not
   const detalle = page.getByRole('region', { name: 'Matemáticas' });
   await expect(detalle).toContainText('Lunes, 1ª hora');
   await expect(pendientes.getByText('Suelta una clase aquí para quitarla del horario.')).toBeVisible();
+  await orvi.enCalma();
   const enviados = orvi.enviados.length;
 
   for (const destino of [celda(page, 1, 2), pendientes]) {
@@ -125,7 +128,7 @@ test('a file dropped on a cell or on «Por poner» changes nothing and sends not
     });
     expect(tomados).toEqual([false, false, false]);
   }
-  await page.waitForTimeout(300);
+  await orvi.enCalma();
   expect(orvi.enviados.slice(enviados)).toEqual([]);
   await expect(celda(page, 0, 0)).toContainText('MAT');
   await expect(detalle).toContainText('Lunes, 1ª hora');

@@ -1,11 +1,10 @@
 import { access, readFile } from 'node:fs/promises';
 import type { Proyecto } from '../src/api/tipos';
-import { expect, test, type Page } from './orvi';
+import { expect, test, type Orvi, type Page } from './orvi';
 
 test('generates a timetable, shows the result, undoes it and prints the new one', async ({ orvi, page }) => {
   await orvi.iniciar(await orvi.colegio('pequeno.orvi'));
-  const lateral = page.getByRole('navigation', { name: 'Pasos' });
-  await lateral.getByRole('button', { name: 'Generar horario' }).click();
+  await orvi.irA('Generar horario');
   await expect(page.getByText('Hay 354 horas de clase para poner en 12 grupos.')).toBeVisible();
   await page.getByText('Rápido', { exact: true }).click();
   // A double press starts one generation only.
@@ -26,11 +25,11 @@ test('generates a timetable, shows the result, undoes it and prints the new one'
   await page.getByRole('button', { name: 'Volver al horario anterior' }).click();
   await expect(page.getByText('Se deshizo: generar el horario')).toBeVisible();
   await page.keyboard.press('Control+y');
-  await page.getByRole('button', { name: 'Ver el horario' }).click();
+  await orvi.irA('Horarios', page.getByRole('button', { name: 'Ver el horario' }));
   await expect(page.getByRole('region', { name: 'Clases por poner' })).toBeVisible();
   await expect(page.locator('.rejilla .clase').first()).toBeVisible();
 
-  await lateral.getByRole('button', { name: 'Exportar' }).click();
+  await orvi.irA('Exportar');
   const pdf = `${orvi.carpeta}/Horarios.pdf`;
   orvi.alGuardar(pdf);
   await page.getByRole('button', { name: 'Guardar PDF' }).click();
@@ -42,15 +41,15 @@ test('generates a timetable, shows the result, undoes it and prints the new one'
 test('stops a generation and keeps the best timetable so far', async ({ orvi, page }) => {
   await orvi.iniciar(await orvi.colegio('grande.orvi'));
   const lateral = page.getByRole('navigation', { name: 'Pasos' });
-  await lateral.getByRole('button', { name: 'Generar horario' }).click();
+  await orvi.irA('Generar horario');
   await page.getByText('A fondo', { exact: true }).click();
   await page.getByRole('button', { name: 'Generar horario' }).last().click();
   await expect(lateral.getByRole('button', { name: /Generar horario \d+%/ })).toBeVisible();
   await expect(page.getByText(/de 2478 clases puestas/)).toBeVisible({ timeout: 20_000 });
 
   // Other screens stay usable meanwhile, and coming back shows the same run.
-  await lateral.getByRole('button', { name: 'Grupos' }).click();
-  await lateral.getByRole('button', { name: /Generar horario/ }).click();
+  await orvi.irA('Grupos');
+  await orvi.irA('Generar horario');
   // The stopping state lasts only until the generator answers, which can be at once: the page
   // notes whether it was ever drawn.
   await page.evaluate(() => {
@@ -72,11 +71,8 @@ test('stops a generation and keeps the best timetable so far', async ({ orvi, pa
 });
 
 /** Starts a generation of «grande.orvi», given two minutes, and waits for its first figures. */
-async function generarAFondo(page: Page): Promise<void> {
-  await page
-    .getByRole('navigation', { name: 'Pasos' })
-    .getByRole('button', { name: /Generar horario/ })
-    .click();
+async function generarAFondo(orvi: Orvi, page: Page): Promise<void> {
+  await orvi.irA('Generar horario');
   await page.getByText('A fondo', { exact: true }).click();
   await page.getByRole('button', { name: 'Generar horario' }).last().click();
   await expect(page.getByText(/de 2478 clases puestas/)).toBeVisible({ timeout: 20_000 });
@@ -117,13 +113,11 @@ test('opening another project during a generation stops it, and the other starts
   const mediano = await orvi.colegio('mediano.orvi');
   await orvi.iniciar(grande);
   const errores = await anotarErrores(page);
-  await generarAFondo(page);
+  await generarAFondo(orvi, page);
 
-  orvi.alAbrir(mediano);
-  await page.getByRole('button', { name: /Colegio de ejemplo \(grande\)/ }).click();
-  await page.getByRole('menuitem', { name: 'Abrir otro horario' }).click();
-  await expect(page.getByText('Colegio: Colegio de ejemplo (mediano)')).toBeVisible();
+  await orvi.desdeElMenu('Abrir otro horario', mediano);
   // The stop follows the open, so the run can only end in the project left behind.
+  await expect.poll(() => orvi.enviados).toContain('detener_generacion');
   expect(orvi.enviados.indexOf('detener_generacion')).toBeGreaterThan(
     orvi.enviados.indexOf('abrir_proyecto'),
   );
@@ -131,7 +125,7 @@ test('opening another project during a generation stops it, and the other starts
   // None of the other school's run shows, and this school's own starts at once.
   const lateral = page.getByRole('navigation', { name: 'Pasos' });
   await expect(lateral.getByRole('button', { name: 'Generar horario', exact: true })).toBeVisible();
-  await lateral.getByRole('button', { name: 'Generar horario' }).click();
+  await orvi.irA('Generar horario');
   await expect(page.getByRole('heading', { name: '¿Cuánto tiempo le damos?' })).toBeVisible();
   await page.getByRole('button', { name: 'Generar horario' }).last().click();
   const puestas = await detenerYContar(page, 885);
@@ -147,19 +141,16 @@ test('closing a project during a generation and opening it again shows what its 
   const grande = await orvi.colegio('grande.orvi');
   await orvi.iniciar(grande);
   const errores = await anotarErrores(page);
-  await generarAFondo(page);
+  await generarAFondo(orvi, page);
 
-  await page.getByRole('button', { name: /Colegio de ejemplo \(grande\)/ }).click();
-  await page.getByRole('menuitem', { name: 'Cerrar este horario' }).click();
+  await orvi.desdeElMenu('Cerrar este horario');
   await page.getByRole('button', { name: /grande/ }).click();
+  await orvi.enPantalla('Inicio');
   await expect(page.getByText('Colegio: Colegio de ejemplo (grande)')).toBeVisible();
 
   // A fresh start: no run, nothing to undo, and the file as the page shows it.
   await expect(page.getByRole('banner').getByRole('button', { name: 'Deshacer' })).toHaveCount(0);
-  await page
-    .getByRole('navigation', { name: 'Pasos' })
-    .getByRole('button', { name: 'Generar horario' })
-    .click();
+  await orvi.irA('Generar horario');
   await expect(page.getByRole('heading', { name: '¿Cuánto tiempo le damos?' })).toBeVisible();
   await page.getByRole('button', { name: 'Generar horario' }).last().click();
   const puestas = await detenerYContar(page, 2478);

@@ -37,7 +37,7 @@ test('a long school name is cut where the top bar ends, at every window size', a
   }));
   await orvi.iniciar(ruta);
   // A change, so that "Deshacer" stands beside the school's button.
-  await page.getByRole('button', { name: 'Ajustes del colegio' }).click();
+  await orvi.irA('Ajustes del colegio');
   await page.getByRole('button', { name: 'Guardar cambios' }).click();
   const barra = page.getByRole('banner');
   await expect(barra.getByRole('button', { name: 'Deshacer' })).toBeVisible();
@@ -82,6 +82,7 @@ test('a long school name is cut where the top bar ends, at every window size', a
 test('the assistant shows the day beside its plan on a wide window', async ({ orvi, page }) => {
   await orvi.iniciar();
   await page.getByRole('button', { name: /Crear un horario nuevo/ }).click();
+  await orvi.enPantalla('Asistente inicial');
   await page.getByLabel('Nombre del colegio').fill('Colegio Norte');
   await page.getByRole('button', { name: 'Siguiente' }).click();
   await page.getByRole('button', { name: 'Siguiente' }).click();
@@ -118,7 +119,7 @@ async function recreoEnUnaLinea(page: Page): Promise<boolean> {
 
 test('a break fits on one line beside the day, in the assistant and the settings', async ({ orvi, page }) => {
   await orvi.iniciar(await orvi.colegio('pequeno.orvi'));
-  await page.getByRole('button', { name: 'Ajustes del colegio' }).click();
+  await orvi.irA('Ajustes del colegio');
   for (const [anchoVentana, altoVentana] of [
     [1101, 820],
     [1280, 820],
@@ -128,10 +129,8 @@ test('a break fits on one line beside the day, in the assistant and the settings
     expect(await recreoEnUnaLinea(page), `ajustes a ${anchoVentana}×${altoVentana}`).toBe(true);
   }
 
-  await page.getByRole('button', { name: /Colegio de ejemplo/ }).click();
-  await page.getByRole('menuitem', { name: 'Crear un horario nuevo' }).click();
   // The settings screen has a «Nombre del colegio» of its own until the assistant replaces it.
-  await expect(page.getByRole('heading', { name: 'Asistente inicial' })).toBeVisible();
+  await orvi.desdeElMenu('Crear un horario nuevo');
   await page.getByLabel('Nombre del colegio').fill('Colegio Norte');
   await page.getByRole('button', { name: 'Siguiente' }).click();
   await page.getByRole('button', { name: 'Siguiente' }).click();
@@ -151,13 +150,13 @@ test('the fields of a row keep their proportions, and the logo its size', async 
   const lateral = page.locator('.lateral');
   expect(await logo(lateral)).toEqual({ sol: expect.closeTo(4, 2), nombre: expect.closeTo(2.2, 2) });
 
-  await page.getByRole('button', { name: 'Ajustes del colegio' }).click();
+  await orvi.irA('Ajustes del colegio');
   expect(await proporcion(page.getByLabel('Nombre del colegio'), page.getByLabel('Año escolar'))).toBeCloseTo(
     3,
     1,
   );
 
-  await lateral.getByRole('button', { name: /Asignaturas/ }).click();
+  await orvi.irA('Asignaturas');
   await page.getByRole('button', { name: '+ Nueva asignatura' }).first().click();
   let dialogo = page.getByRole('dialog', { name: 'Nueva asignatura' });
   expect(
@@ -165,7 +164,7 @@ test('the fields of a row keep their proportions, and the logo its size', async 
   ).toBeCloseTo(3, 1);
   await dialogo.getByRole('button', { name: 'Cancelar' }).click();
 
-  await lateral.getByRole('button', { name: /Docentes/ }).click();
+  await orvi.irA('Docentes');
   await page.getByRole('button', { name: '+ Nuevo docente' }).first().click();
   dialogo = page.getByRole('dialog', { name: 'Nuevo docente' });
   const abreviatura = dialogo.getByLabel('Abreviatura');
@@ -174,9 +173,7 @@ test('the fields of a row keep their proportions, and the logo its size', async 
   await dialogo.getByRole('button', { name: 'Cancelar' }).click();
 
   // The assistant's own bar carries the same small logo.
-  await page.getByRole('button', { name: /Colegio de ejemplo/ }).click();
-  await page.getByRole('menuitem', { name: 'Crear un horario nuevo' }).click();
-  await expect(page.getByRole('heading', { name: 'Asistente inicial' })).toBeVisible();
+  await orvi.desdeElMenu('Crear un horario nuevo');
   expect(await logo(page.locator('.asistente'))).toEqual({
     sol: expect.closeTo(4, 2),
     nombre: expect.closeTo(2.2, 2),
@@ -207,8 +204,7 @@ test('the new year’s "Continuar" waits for the copy it started', async ({ orvi
 
 test('the outcome of a load comes into view, with its warnings', async ({ orvi, page }) => {
   await orvi.iniciar(await orvi.colegio('pequeno.orvi'));
-  const lateral = page.getByRole('navigation', { name: 'Pasos' });
-  await lateral.getByRole('button', { name: 'Cargar desde Excel' }).click();
+  await orvi.irA('Cargar desde Excel');
   const plantilla = `${orvi.carpeta}/Datos.xlsx`;
   orvi.alGuardar(plantilla);
   await page.getByRole('button', { name: 'Guardar la plantilla' }).click();
@@ -232,7 +228,7 @@ test('the outcome of a load comes into view, with its warnings', async ({ orvi, 
       },
     ],
   };
-  await lateral.getByRole('button', { name: 'Conectar con Tamsa' }).click();
+  await orvi.irA('Conectar con Tamsa');
   const traer = page.getByRole('button', { name: 'Elegir archivo de Tamsa' });
   orvi.alAbrir(await orvi.archivo('para Orvi.json', JSON.stringify(TAMSA)));
   await traer.click();

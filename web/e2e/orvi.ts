@@ -2,7 +2,7 @@
 // serves the built page, and gives the page the `window.orvi` bridge, forwarding commands to
 // the host and its events back. The native dialogs and the opener are scripted by the test.
 
-import { test as base, expect, type Page } from '@playwright/test';
+import { test as base, expect, type Locator, type Page } from '@playwright/test';
 import { spawn, type ChildProcessWithoutNullStreams } from 'node:child_process';
 import { chmod, copyFile, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
@@ -15,6 +15,9 @@ import type { Proyecto } from '../src/api/tipos';
 const RAIZ = resolve(import.meta.dirname, '..');
 const ANFITRION = process.env.ORVI_SIN_VENTANA ?? resolve(RAIZ, '../build/orvi-sin-ventana');
 const COLEGIOS = resolve(RAIZ, '../bench/colegios');
+// Milliseconds by which every reply is held back, as a busy machine would: journeys that wait for
+// what they mean pass all the same (`ORVI_RETRASO=300 npx playwright test`).
+const RETRASO = Number(process.env.ORVI_RETRASO ?? 0);
 
 const TIPOS: Record<string, string> = {
   '.html': 'text/html; charset=utf-8',
@@ -25,6 +28,24 @@ const TIPOS: Record<string, string> = {
 };
 
 type Dialogo = 'abrir' | 'guardar' | 'preguntar';
+
+/** The screens of the frame, by the names that the side bar and the top bar give them. */
+export type Pantalla =
+  | 'Inicio'
+  | 'Ajustes del colegio'
+  | 'Asignaturas'
+  | 'Grupos'
+  | 'Docentes'
+  | 'Aulas'
+  | 'Asignaciones'
+  | 'Generar horario'
+  | 'Horarios'
+  | 'Exportar'
+  | 'Conectar con Tamsa'
+  | 'Cargar desde Excel';
+
+/** Where the page can stand: a screen of the frame, or one of the two states without a project. */
+export type Lugar = Pantalla | 'Bienvenida' | 'Asistente inicial';
 
 export interface DialogoMostrado {
   tipo: Dialogo;
@@ -141,15 +162,22 @@ export class Orvi {
     await this.page.addInitScript(() => {
       const oyentes = new Map<string, ((datos: unknown) => void)[]>();
       window.__orviEvento = (evento, datos) => oyentes.get(evento)?.forEach((oyente) => oyente(datos));
+      let enCurso = 0;
+      window.__orviEnCurso = () => enCurso;
       window.orvi = {
         async invocar(comando, argumentos) {
-          const respuesta = await fetch('/orvi', {
-            method: 'POST',
-            body: JSON.stringify({ comando, argumentos }),
-          });
-          const mensaje = (await respuesta.json()) as { respuesta?: unknown; error?: string };
-          if (mensaje.error !== undefined) throw new Error(mensaje.error);
-          return mensaje.respuesta;
+          enCurso += 1;
+          try {
+            const respuesta = await fetch('/orvi', {
+              method: 'POST',
+              body: JSON.stringify({ comando, argumentos }),
+            });
+            const mensaje = (await respuesta.json()) as { respuesta?: unknown; error?: string };
+            if (mensaje.error !== undefined) throw new Error(mensaje.error);
+            return mensaje.respuesta;
+          } finally {
+            enCurso -= 1;
+          }
         },
         escuchar(evento, manejador) {
           oyentes.set(evento, [...(oyentes.get(evento) ?? []), manejador]);
@@ -163,6 +191,67 @@ export class Orvi {
       };
     });
     await this.page.goto(`http://127.0.0.1:${port}/`);
+    await this.enPantalla(archivoInicial ? 'Inicio' : 'Bienvenida');
+  }
+
+  /**
+   * Waits until the page shows the place meant, by what only that place has: a screen's own
+   * heading, the assistant's, or the welcome screen's choices. A journey waits so after every
+   * change of screen before it types, clicks or reads, so that a control of the same name on the
+   * screen being left (which may still be shown while a close or an open is on its way) is never
+   * the one found.
+   */
+  async enPantalla(lugar: Lugar): Promise<void> {
+    const { page } = this;
+    const senal =
+      lugar === 'Bienvenida'
+        ? page.getByRole('button', { name: /Abrir un horario guardado/ })
+        : lugar === 'Asistente inicial'
+          ? page.getByRole('heading', { level: 1, name: 'Asistente inicial' })
+          : page.getByRole('main').getByRole('heading', {
+              level: 1,
+              name: lugar === 'Inicio' ? 'Tu horario paso a paso' : new RegExp(`^${lugar}`),
+            });
+    await expect(senal).toBeVisible();
+  }
+
+  /**
+   * Goes to a screen of the frame and waits until it is shown: by its entry in the side bar (the
+   * top bar's gear for the settings), or by the control given, such as a «Siguiente» button.
+   */
+  async irA(pantalla: Pantalla, por?: Locator): Promise<void> {
+    const { page } = this;
+    const entrada =
+      por ??
+      (pantalla === 'Ajustes del colegio'
+        ? page.getByRole('banner').getByRole('button', { name: pantalla, exact: true })
+        : page
+            .getByRole('navigation', { name: 'Pasos' })
+            .getByRole('button', { name: new RegExp(`^${pantalla}( |$)`) }));
+    await entrada.click();
+    await this.enPantalla(pantalla);
+  }
+
+  /**
+   * Chooses an item of the school's menu and waits for where it leads: the welcome screen, the
+   * assistant, or the dashboard of the other project, whose path the open dialog answers.
+   */
+  async desdeElMenu(opcion: 'Cerrar este horario' | 'Crear un horario nuevo'): Promise<void>;
+  async desdeElMenu(opcion: 'Abrir otro horario', ruta: string): Promise<void>;
+  async desdeElMenu(opcion: string, ruta?: string): Promise<void> {
+    const { page } = this;
+    if (ruta !== undefined) this.alAbrir(ruta);
+    // The school's button is the only one of the top bar that opens a menu.
+    await page.getByRole('banner').getByRole('button', { expanded: false }).click();
+    await page.getByRole('menuitem', { name: opcion }).click();
+    if (ruta === undefined) {
+      await this.enPantalla(opcion === 'Cerrar este horario' ? 'Bienvenida' : 'Asistente inicial');
+      return;
+    }
+    // The dashboard may be the one of the project being left: the school's name tells them apart.
+    const { institucion } = JSON.parse(await readFile(ruta, 'utf8')) as Proyecto;
+    await expect(page.getByText(`Colegio: ${institucion.nombre}`, { exact: true })).toBeVisible();
+    await this.enPantalla('Inicio');
   }
 
   /** Serves the built page, and passes each command posted to /orvi on to the host. */
@@ -173,6 +262,7 @@ export class Orvi {
       const { comando, argumentos } = JSON.parse(cuerpo) as { comando: string; argumentos: unknown };
       this.enviados.push(comando);
       const linea = await this.#enviar(comando, argumentos);
+      if (RETRASO > 0) await new Promise((listo) => setTimeout(listo, RETRASO));
       respuesta.writeHead(200, { 'content-type': 'application/json; charset=utf-8' }).end(linea);
       return;
     }
@@ -200,6 +290,14 @@ export class Orvi {
     });
   }
 
+  /**
+   * Waits until every command that the page has sent is answered, by the page's own count: the
+   * host has then done whatever the page asked of it, and the page has taken the replies.
+   */
+  async enCalma(): Promise<void> {
+    await expect.poll(() => this.page.evaluate(() => window.__orviEnCurso?.() ?? 0)).toBe(0);
+  }
+
   /** Sends a command to the host as the page would, for checks made behind the page's back. */
   async invocar(comando: string, argumentos: unknown): Promise<{ respuesta: unknown } | { error: string }> {
     const mensaje = JSON.parse(await this.#enviar(comando, argumentos)) as Record<string, unknown>;
@@ -222,14 +320,19 @@ declare global {
     __orviDialogo(tipo: string, opciones: unknown): Promise<unknown>;
     __orviAbrir(como: string, ruta: string): Promise<void>;
     __orviEvento?: (evento: string, datos: unknown) => void;
+    __orviEnCurso?: () => number;
   }
 }
 
 export const test = base.extend<{ orvi: Orvi }>({
-  orvi: async ({ page }, use) => {
+  orvi: async ({ page }, use, prueba) => {
     const carpeta = await mkdtemp(join(tmpdir(), 'orvi-e2e-'));
     const orvi = new Orvi(page, carpeta);
     await use(orvi);
+    // A journey ends once the page has its replies: a host closed under a command still on its
+    // way would fail that command in the page, and a reply that the page mishandles would go
+    // unseen.
+    if (prueba.status === prueba.expectedStatus) await orvi.enCalma();
     await orvi.cerrar();
     await rm(carpeta, { recursive: true, force: true });
     // Any error in the page's console fails the journey.

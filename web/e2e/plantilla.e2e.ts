@@ -2,10 +2,7 @@ import { expect, test } from './orvi';
 
 test('writes the data template, opens it, and loads it back untouched', async ({ orvi, page }) => {
   await orvi.iniciar(await orvi.colegio('pequeno.orvi'));
-  await page
-    .getByRole('navigation', { name: 'Pasos' })
-    .getByRole('button', { name: 'Cargar desde Excel' })
-    .click();
+  await orvi.irA('Cargar desde Excel');
   const plantilla = `${orvi.carpeta}/Datos.xlsx`;
   orvi.alGuardar(plantilla);
   await page.getByRole('button', { name: 'Guardar la plantilla' }).click();

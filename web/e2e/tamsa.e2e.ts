@@ -10,7 +10,7 @@ test('brings data from Tamsa and sends the timetable back, telling what stayed o
   const ruta = await orvi.colegioCambiado('pequeno.orvi', conTardeLarga);
   await orvi.iniciar(ruta);
   const lateral = page.getByRole('navigation', { name: 'Pasos' });
-  await lateral.getByRole('button', { name: 'Conectar con Tamsa' }).click();
+  await orvi.irA('Conectar con Tamsa');
   await expect(page.getByText('Este horario todavía no tiene datos de Tamsa.')).toBeVisible();
 
   orvi.alAbrir(await orvi.archivo('para Orvi.json', JSON.stringify(TAMSA)));

@@ -1,6 +1,6 @@
 import type { Page } from '@playwright/test';
 import { llenarHorario } from './llenar';
-import { expect, test } from './orvi';
+import { expect, test, type Pantalla } from './orvi';
 
 /**
  * Presses Tab until the focus comes round again and gives the controls that it never reached:
@@ -48,25 +48,26 @@ test('every control of every screen can be reached from the keyboard', async ({ 
   test.setTimeout(180_000);
   await orvi.iniciar(await orvi.colegioCambiado('pequeno.orvi', llenarHorario));
   expect(await sinAlcanzar(page)).toEqual([]);
-  const entradas = page.getByRole('navigation', { name: 'Pasos' }).getByRole('button');
-  for (let indice = 0; indice < (await entradas.count()); indice += 1) {
-    await entradas.nth(indice).click();
-    expect(await sinAlcanzar(page), (await entradas.nth(indice).textContent()) ?? '').toEqual([]);
+  // Every screen of the side bar, by the name that each entry gives it, and the settings.
+  const entradas = await page
+    .getByRole('navigation', { name: 'Pasos' })
+    .getByRole('button')
+    .evaluateAll((botones) => botones.map((boton) => boton.getAttribute('title') as Pantalla));
+  const pantallas: Pantalla[] = [...entradas, 'Ajustes del colegio'];
+  for (const pantalla of pantallas) {
+    await orvi.irA(pantalla);
+    expect(await sinAlcanzar(page), pantalla).toEqual([]);
   }
-  await page.getByRole('button', { name: 'Ajustes del colegio' }).first().click();
-  expect(await sinAlcanzar(page), 'Ajustes del colegio').toEqual([]);
 
   // A dialog keeps the focus inside it, and all of its controls are reached.
-  await page
-    .getByRole('navigation', { name: 'Pasos' })
-    .getByRole('button', { name: /Docentes/ })
-    .click();
+  await orvi.irA('Docentes');
   await page.getByRole('button', { name: 'Editar' }).first().click();
+  await expect(page.getByRole('dialog', { name: 'Editar docente' })).toBeVisible();
   expect(await sinAlcanzar(page), 'Editar docente').toEqual([]);
   await page.keyboard.press('Escape');
 
   // The editor with a class taken from the keyboard: its cells, detail card and pending list.
-  await page.getByRole('navigation', { name: 'Pasos' }).getByRole('button', { name: 'Horarios' }).click();
+  await orvi.irA('Horarios');
   await page.locator('.rejilla .clase').first().focus();
   await page.keyboard.press('Enter');
   await expect(page.getByRole('button', { name: 'Fijar' })).toBeVisible();
