@@ -17,7 +17,7 @@ test('the export screen counts the pages and sheets that each file gets', async 
   // Three jornadas, teachers and rooms with classes in several of them, general views longer than
   // a page: every rule of the count is at work.
   await orvi.iniciar(await orvi.colegioCambiado('grande.orvi', llenarHorario));
-  await page.getByRole('navigation', { name: 'Pasos' }).getByRole('button', { name: 'Exportar' }).click();
+  await orvi.irA('Exportar');
   for (const hoja of ['Horario general de docentes', 'Una hoja por cada aula']) {
     await page.getByRole('checkbox', { name: new RegExp(hoja) }).check();
   }

@@ -1,50 +1,48 @@
 import type { Locator, Page } from '@playwright/test';
-import { expect, test } from './orvi';
-
-const pasos = (page: Page) => page.getByRole('navigation', { name: 'Pasos' });
+import { expect, test, type Pantalla } from './orvi';
 
 type Cierre = 'Escape' | 'Cancelar' | 'Guardar' | 'Entendido';
 
 // Every form dialog and the help, each closed in one of the ways a dialog goes.
-const CASOS: { pantalla: RegExp; abridor: (page: Page) => Locator; dialogo: string; cierre: Cierre }[] = [
+const CASOS: { pantalla: Pantalla; abridor: (page: Page) => Locator; dialogo: string; cierre: Cierre }[] = [
   {
-    pantalla: /Asignaturas/,
+    pantalla: 'Asignaturas',
     abridor: (page) => page.getByRole('button', { name: 'Editar' }).nth(2),
     dialogo: 'Editar asignatura',
     cierre: 'Escape',
   },
   {
-    pantalla: /Asignaturas/,
+    pantalla: 'Asignaturas',
     abridor: (page) => page.getByRole('button', { name: 'Cambiar nombre' }).first(),
     dialogo: 'Cambiar nombre del área',
     cierre: 'Guardar',
   },
   {
-    pantalla: /Grupos/,
+    pantalla: 'Grupos',
     abridor: (page) => page.getByRole('button', { name: 'Editar' }).nth(3),
     dialogo: 'Editar grupo',
     cierre: 'Cancelar',
   },
   {
-    pantalla: /Docentes/,
+    pantalla: 'Docentes',
     abridor: (page) => page.getByRole('button', { name: '+ Nuevo docente' }),
     dialogo: 'Nuevo docente',
     cierre: 'Escape',
   },
   {
-    pantalla: /Aulas/,
+    pantalla: 'Aulas',
     abridor: (page) => page.getByRole('button', { name: 'Editar' }).first(),
     dialogo: 'Editar aula',
     cierre: 'Guardar',
   },
   {
-    pantalla: /Asignaciones/,
+    pantalla: 'Asignaciones',
     abridor: (page) => page.getByRole('button', { name: 'Editar' }).nth(1),
     dialogo: 'Editar asignación',
     cierre: 'Guardar',
   },
   {
-    pantalla: /Inicio/,
+    pantalla: 'Inicio',
     abridor: (page) => page.getByRole('button', { name: 'Ayuda' }),
     dialogo: 'Ayuda: Inicio',
     cierre: 'Entendido',
@@ -54,7 +52,7 @@ const CASOS: { pantalla: RegExp; abridor: (page: Page) => Locator; dialogo: stri
 test('closing a dialog gives the focus back to the control that opened it', async ({ orvi, page }) => {
   await orvi.iniciar(await orvi.colegio('pequeno.orvi'));
   for (const { pantalla, abridor, dialogo: titulo, cierre } of CASOS) {
-    await pasos(page).getByRole('button', { name: pantalla }).click();
+    await orvi.irA(pantalla);
     const boton = abridor(page);
     await boton.click();
     const dialogo = page.getByRole('dialog', { name: titulo });
@@ -66,7 +64,7 @@ test('closing a dialog gives the focus back to the control that opened it', asyn
   }
 
   // The site dialog, from the settings screen, which the top bar opens.
-  await page.getByRole('button', { name: 'Ajustes del colegio', exact: true }).click();
+  await orvi.irA('Ajustes del colegio');
   const nuevaSede = page.getByRole('button', { name: '+ Nueva sede' });
   await nuevaSede.click();
   const sede = page.getByRole('dialog', { name: 'Nueva sede' });
@@ -82,6 +80,7 @@ test('the first element’s dialog hands the focus to the header’s button of t
 }) => {
   await orvi.iniciar();
   await page.getByRole('button', { name: 'Crear un horario nuevo' }).click();
+  await orvi.enPantalla('Asistente inicial');
   await page.getByLabel('Nombre del colegio').fill('Colegio Vacío');
   orvi.alGuardar(`${orvi.carpeta}/Vacio.orvi`);
   for (let paso = 0; paso < 4; paso++) {
@@ -89,10 +88,8 @@ test('the first element’s dialog hands the focus to the header’s button of t
     await expect(siguiente).toBeEnabled();
     await siguiente.click();
   }
-  await expect(pasos(page)).toBeVisible();
-  await pasos(page)
-    .getByRole('button', { name: /Grupos/ })
-    .click();
+  await orvi.enPantalla('Inicio');
+  await orvi.irA('Grupos');
   // The empty state's button goes with the first group.
   await page.locator('.vacio').getByRole('button', { name: '+ Nuevo grupo' }).click();
   const dialogo = page.getByRole('dialog', { name: 'Nuevo grupo' });
@@ -105,9 +102,7 @@ test('the first element’s dialog hands the focus to the header’s button of t
 
 test('F6 takes the keyboard into a notice in a long form and back out', async ({ orvi, page }) => {
   await orvi.iniciar(await orvi.colegio('pequeno.orvi'));
-  await pasos(page)
-    .getByRole('button', { name: /Docentes/ })
-    .click();
+  await orvi.irA('Docentes');
   await page.getByRole('button', { name: '+ Nuevo docente' }).click();
   const dialogo = page.getByRole('dialog', { name: 'Nuevo docente' });
   const nombres = dialogo.getByLabel('Nombres');

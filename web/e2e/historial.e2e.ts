@@ -1,9 +1,7 @@
 import type { Page } from '@playwright/test';
 import { readFile } from 'node:fs/promises';
 import type { Proyecto } from '../src/api/tipos';
-import { expect, test } from './orvi';
-
-const pasos = (page: Page) => page.getByRole('navigation', { name: 'Pasos' });
+import { expect, test, type Pantalla } from './orvi';
 
 /**
  * Holds every call of one command on its way to the back end until `soltar`; `llegado` settles
@@ -28,8 +26,7 @@ test.describe('a form sent twice while its first save is on its way makes one ch
   const casos = [
     {
       caso: 'Enter twice in a new room',
-      pantalla: 'Aulas',
-      ir: (page: Page) => pasos(page).getByRole('button', { name: /Aulas/ }).click(),
+      pantalla: 'Aulas' as Pantalla,
       comando: 'guardar_elemento',
       abrir: async (page: Page) => {
         await page.getByRole('button', { name: '+ Aula normal' }).click();
@@ -42,11 +39,7 @@ test.describe('a form sent twice while its first save is on its way makes one ch
     },
     {
       caso: '«Guardar y agregar otro» twice in a new group',
-      pantalla: 'Grupos',
-      ir: (page: Page) =>
-        pasos(page)
-          .getByRole('button', { name: /Grupos/ })
-          .click(),
+      pantalla: 'Grupos' as Pantalla,
       comando: 'guardar_elemento',
       abrir: async (page: Page) => {
         await page.getByRole('button', { name: '+ Nuevo grupo' }).first().click();
@@ -63,8 +56,7 @@ test.describe('a form sent twice while its first save is on its way makes one ch
     },
     {
       caso: '«Guardar cambios» twice in the school settings',
-      pantalla: 'Ajustes del colegio',
-      ir: (page: Page) => page.getByRole('button', { name: 'Ajustes del colegio' }).click(),
+      pantalla: 'Ajustes del colegio' as Pantalla,
       comando: 'actualizar_datos_generales',
       abrir: (page: Page) => page.getByLabel('Nombre del colegio').fill('Colegio Doble'),
       enviar: (page: Page) => page.getByRole('button', { name: 'Guardar cambios' }).click(),
@@ -75,11 +67,10 @@ test.describe('a form sent twice while its first save is on its way makes one ch
     },
   ];
 
-  for (const { caso, pantalla, ir, comando, abrir, enviar, despues, hecho, deshecho } of casos) {
+  for (const { caso, pantalla, comando, abrir, enviar, despues, hecho, deshecho } of casos) {
     test(caso, async ({ orvi, page }) => {
       await orvi.iniciar(await orvi.colegio('pequeno.orvi'));
-      await ir(page);
-      await expect(page.getByRole('heading', { level: 1, name: pantalla })).toBeVisible();
+      await orvi.irA(pantalla);
       await abrir(page);
 
       const { llegado, soltar } = await retener(page, comando);
@@ -107,7 +98,7 @@ test('a generation merged before an undo that answers after it leaves every entr
 }) => {
   const archivo = await orvi.colegio('pequeno.orvi');
   await orvi.iniciar(archivo);
-  await pasos(page).getByRole('button', { name: 'Horarios' }).click();
+  await orvi.irA('Horarios');
   // The hours placed of the group shown.
   const puestas = page.getByText(/de \d+ horas puestas/);
   const cabecera = page.locator('header.encabezado');
@@ -151,12 +142,10 @@ test('a generation merged before an undo that answers after it leaves every entr
     }
   });
 
-  await pasos(page).getByRole('button', { name: 'Generar horario' }).click();
+  await orvi.irA('Generar horario');
   await page.getByText('Rápido', { exact: true }).click();
   await page.getByRole('button', { name: 'Generar horario' }).last().click();
-  await pasos(page)
-    .getByRole('button', { name: /Horarios/ })
-    .click();
+  await orvi.irA('Horarios');
   await expect(puestas).toHaveText(/^2 de/);
   await page.keyboard.press('Control+z');
   await restauracionRetenida;

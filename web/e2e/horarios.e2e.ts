@@ -1,15 +1,15 @@
 // The bar and the side panel of «Horarios», as they are seen at each window size and heard.
 
 import type { Page } from '@playwright/test';
-import { expect, test } from './orvi';
+import { expect, test, type Orvi } from './orvi';
 
 /** Opens «Horarios» and waits for its review, so that the journey ends with no command on its way. */
-async function aHorarios(page: Page) {
+async function aHorarios(orvi: Orvi, page: Page) {
   const revisado = page.waitForResponse(
     (respuesta) =>
       respuesta.url().endsWith('/orvi') && !!respuesta.request().postData()?.includes('"revisar_horario"'),
   );
-  await page.getByRole('navigation', { name: 'Pasos' }).getByRole('button', { name: 'Horarios' }).click();
+  await orvi.irA('Horarios');
   await expect(page.getByRole('combobox', { name: 'Elegir' })).toBeVisible();
   await revisado;
 }
@@ -19,7 +19,7 @@ test('the chooser is no narrower on a wide window, and cuts a long name with an 
   page,
 }) => {
   await orvi.iniciar(await orvi.colegio('grande.orvi'));
-  await aHorarios(page);
+  await aHorarios(orvi, page);
   // A teacher with classes in two jornadas: the bar holds the jornada's buttons as well.
   await page
     .getByRole('group', { name: 'Ver horario por' })
@@ -46,7 +46,7 @@ test('the chooser is no narrower on a wide window, and cuts a long name with an 
 
 test('an entry under «Por poner» is named in words', async ({ orvi, page }) => {
   await orvi.iniciar(await orvi.colegio('pequeno.orvi'));
-  await aHorarios(page);
+  await aHorarios(orvi, page);
   const pendientes = page.getByRole('region', { name: 'Clases por poner' });
   const primera = pendientes.getByRole('button').first();
   const nombre = (await primera.getAttribute('aria-label')) ?? '';

@@ -5,8 +5,6 @@ import type { Locator, Page } from '@playwright/test';
 import { expect, test, type Orvi } from './orvi';
 import { TAMSA } from './tamsa-datos';
 
-const pasos = (page: Page) => page.getByRole('navigation', { name: 'Pasos' });
-
 /** The controls of `zona` that the notice's box overlaps, by name. */
 async function bajoElAviso(zona: Locator, aviso: Locator): Promise<string[]> {
   const encima = await aviso.boundingBox();
@@ -24,7 +22,7 @@ async function bajoElAviso(zona: Locator, aviso: Locator): Promise<string[]> {
 }
 
 async function cargarPlantilla(orvi: Orvi, page: Page): Promise<Locator> {
-  await pasos(page).getByRole('button', { name: 'Cargar desde Excel' }).click();
+  await orvi.irA('Cargar desde Excel');
   const plantilla = `${orvi.carpeta}/Datos.xlsx`;
   orvi.alGuardar(plantilla);
   await page.getByRole('button', { name: 'Guardar la plantilla' }).click();
@@ -35,7 +33,7 @@ async function cargarPlantilla(orvi: Orvi, page: Page): Promise<Locator> {
 }
 
 async function traerDeTamsa(orvi: Orvi, page: Page): Promise<Locator> {
-  await pasos(page).getByRole('button', { name: 'Conectar con Tamsa' }).click();
+  await orvi.irA('Conectar con Tamsa');
   orvi.alAbrir(await orvi.archivo('para Orvi.json', JSON.stringify(TAMSA)));
   await page.getByRole('button', { name: 'Elegir archivo de Tamsa' }).click();
   return page.getByRole('region', { name: 'Datos traídos desde Tamsa' });
