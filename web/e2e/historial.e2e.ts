@@ -78,7 +78,10 @@ test.describe('a form sent twice while its first save is on its way makes one ch
       await llegado;
       await enviar(page);
       soltar();
-      await expect(page.getByText('Guardado').or(page.getByText('Cambios guardados'))).toBeVisible();
+      // The save's own notice, not the top bar's «Guardado automáticamente».
+      await expect(
+        page.getByText('Guardado', { exact: true }).or(page.getByText('Cambios guardados', { exact: true })),
+      ).toBeVisible();
       await despues(page);
       await expect(page.getByRole('dialog')).toHaveCount(0);
       await expect(hecho(page)).toBeVisible();
@@ -177,4 +180,27 @@ test('a generation merged before an undo that answers after it leaves every entr
   await page.keyboard.press('Control+y');
   await expect(page.getByText('Se rehízo: generar el horario')).toBeVisible();
   await expect(puestas).toHaveText(new RegExp(`^${generadas} de`));
+});
+
+test('a save that answers after its form was closed leaves the form opened since as it is', async ({
+  orvi,
+  page,
+}) => {
+  await orvi.iniciar(await orvi.colegio('pequeno.orvi'));
+  await orvi.irA('Aulas');
+  await page.getByRole('button', { name: '+ Aula normal' }).click();
+  const dialogo = page.getByRole('dialog', { name: 'Nueva aula' });
+  await dialogo.getByLabel('Nombre').fill('Aula enviada');
+  const { llegado, soltar } = await retener(page, 'guardar_elemento');
+  await dialogo.getByLabel('Nombre').press('Enter');
+  await llegado;
+  // Closed while its save is on its way, and another room begun.
+  await page.keyboard.press('Escape');
+  await expect(dialogo).toHaveCount(0);
+  await page.getByRole('button', { name: '+ Aula normal' }).click();
+  await dialogo.getByLabel('Nombre').fill('Aula a medias');
+  soltar();
+  await expect(page.getByText('Guardado', { exact: true })).toBeVisible();
+  await expect(page.getByRole('row', { name: /Aula enviada/ })).toBeVisible();
+  await expect(dialogo.getByLabel('Nombre')).toHaveValue('Aula a medias');
 });
