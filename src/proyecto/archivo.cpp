@@ -7,6 +7,7 @@
 #include "plataforma/disco.hpp"
 #include "plataforma/escritura.hpp"
 #include "plataforma/unicode.hpp"
+#include "proyecto/recientes.hpp"
 
 namespace orvi {
 
@@ -58,14 +59,47 @@ std::filesystem::path con_extension_proyecto(std::filesystem::path ruta) {
   return ruta;
 }
 
+namespace {
+
+std::filesystem::path ruta_de_copia(const std::filesystem::path& ruta, std::string_view motivo) {
+  const auto raiz = utf8_con_reemplazo(ruta.filename().stem().native());
+  return ruta.parent_path() / fmt::format("{}.{}.orvi", raiz, motivo);
+}
+
+}  // namespace
+
 Resultado<std::filesystem::path> copia_de_seguridad(const std::filesystem::path& ruta,
                                                     std::string_view motivo) {
-  const auto raiz = utf8_con_reemplazo(ruta.filename().stem().native());
-  const auto copia = ruta.parent_path() / fmt::format("{}.{}.orvi", raiz, motivo);
+  const auto copia = ruta_de_copia(ruta, motivo);
   if (auto copiado = copiar_archivo(ruta, copia); !copiado) {
     return fallo("No se pudo hacer la copia de seguridad: {}", copiado.error());
   }
   return copia;
+}
+
+std::filesystem::path copia_de_apertura(const std::filesystem::path& ruta) {
+  return con_extension(ruta, "orvi.bak");
+}
+
+bool mismo_archivo(const std::filesystem::path& a, const std::filesystem::path& b) {
+  return misma_ruta(a, b) || disco().mismo_archivo(a, b);
+}
+
+Resultado<> exigir_ajeno_al_proyecto(const std::filesystem::path& proyecto,
+                                     const std::filesystem::path& destino) {
+  if (mismo_archivo(destino, proyecto)) {
+    return fallo("Ese archivo es el horario abierto. Elige otro nombre para no borrarlo.");
+  }
+  for (const auto& copia :
+       {copia_de_apertura(proyecto), ruta_de_copia(proyecto, antes_de_plantilla),
+        ruta_de_copia(proyecto, antes_de_tamsa)}) {
+    if (mismo_archivo(destino, copia)) {
+      return fallo(
+          "Ese archivo es una copia de seguridad del horario abierto. Elige otro nombre para no "
+          "borrarla.");
+    }
+  }
+  return {};
 }
 
 }  // namespace orvi

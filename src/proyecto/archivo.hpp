@@ -40,4 +40,20 @@ std::filesystem::path con_extension_proyecto(std::filesystem::path ruta);
 Resultado<std::filesystem::path> copia_de_seguridad(const std::filesystem::path& ruta,
                                                     std::string_view motivo);
 
+// The `motivo` of the safety copy made before a template load, and before a Tamsa import.
+inline constexpr std::string_view antes_de_plantilla = "antes-de-excel";
+inline constexpr std::string_view antes_de_tamsa = "antes-de-tamsa";
+
+// The copy made each time the project file is opened: its ".orvi.bak".
+std::filesystem::path copia_de_apertura(const std::filesystem::path& ruta);
+
+// Whether the two paths name one file: the same path by the rule of the recent files, or two
+// names of one file on disk (a link, a hard link, a "..", a letter case that the disk ignores).
+bool mismo_archivo(const std::filesystem::path& a, const std::filesystem::path& b);
+
+// Refuses `destino`, the file that a command writes of its own (an export, a template), when it
+// is the project file at `proyecto`, by any of its names, or one of its safety copies.
+Resultado<> exigir_ajeno_al_proyecto(const std::filesystem::path& proyecto,
+                                     const std::filesystem::path& destino);
+
 }  // namespace orvi

@@ -50,6 +50,16 @@ Resultado<ProyectoAbierto> proyecto_abierto(Estado& estado) {
   return std::move(copia->abierto);
 }
 
+Resultado<ProyectoAbierto> proyecto_para_exportar(Estado& estado,
+                                                  const std::filesystem::path& destino) {
+  auto abierto = proyecto_abierto(estado);
+  if (!abierto) return fallo(std::move(abierto.error()));
+  if (auto ajeno = exigir_ajeno_al_proyecto(abierto->ruta, destino); !ajeno) {
+    return fallo(std::move(ajeno.error()));
+  }
+  return abierto;
+}
+
 Resultado<std::optional<ProyectoAbierto>> cambiar_apertura(Estado& estado,
                                                            std::optional<ProyectoAbierto> nuevo) {
   auto actual = estado.actual.bloquear();

@@ -55,6 +55,11 @@ Resultado<Proyecto> modificar_si_abierto(Estado& estado, std::uint64_t apertura,
 // A copy of the open project and its path, for the commands that only read it.
 Resultado<ProyectoAbierto> proyecto_abierto(Estado& estado);
 
+// The same copy for a command that writes a file of its own at `destino`: refused when that is
+// the project's file or one of its safety copies.
+Resultado<ProyectoAbierto> proyecto_para_exportar(Estado& estado,
+                                                  const std::filesystem::path& destino);
+
 // The same copy with its opening, for a change prepared away from the lock.
 Resultado<CopiaAbierta> copia_abierta(Estado& estado);
 

@@ -4,7 +4,6 @@
 
 #include "modelo/jornadas.hpp"
 #include "modelo/nombres.hpp"
-#include "plataforma/disco.hpp"
 #include "plataforma/escritura.hpp"
 #include "plataforma/uuid.hpp"
 #include "proyecto/archivo.hpp"
@@ -52,7 +51,7 @@ Resultado<ProyectoAbierto> abrir_proyecto(Estado& estado, const std::filesystem:
   auto proyecto = leer_proyecto(ruta);
   if (!proyecto) return fallo(std::move(proyecto.error()));
   // The opening copy is a courtesy: a folder where it cannot be made still opens the file.
-  (void)copiar_archivo(ruta, con_extension(ruta, "orvi.bak"));
+  (void)copiar_archivo(ruta, copia_de_apertura(ruta));
   return establecer_abierto(estado, ruta, std::move(*proyecto));
 }
 
@@ -62,7 +61,7 @@ Resultado<ProyectoAbierto> preparar_anio_nuevo(Estado& estado, const std::filesy
   ruta = con_extension_proyecto(std::move(ruta));
   // Two texts can name one file through a link, a ".." or a letter case that the disk
   // ignores; writing there would overwrite last year's timetable.
-  if (misma_ruta(ruta, origen) || disco().mismo_archivo(ruta, origen)) {
+  if (mismo_archivo(ruta, origen)) {
     return fallo("Guarda el año nuevo con otro nombre, para no borrar el horario anterior.");
   }
   auto proyecto = leer_proyecto(origen);
