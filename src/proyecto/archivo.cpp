@@ -28,10 +28,22 @@ Resultado<Proyecto> leer_proyecto(const std::filesystem::path& ruta) {
 }
 
 Resultado<> guardar_proyecto(const std::filesystem::path& ruta, const Proyecto& proyecto) {
+  // What the reader refuses is never written: every later change would go into a file that
+  // the coordinator could no longer open.
+  if (proyecto.version > version_proyecto) {
+    return fallo(
+        "No se pudo preparar el archivo: este horario es de una versión más nueva de Orvi.");
+  }
   // The whole text is ready before the disk is touched, so the file under its own name is
   // only ever replaced whole: until the final move it holds the previous project.
   const auto texto = a_json(proyecto, Estilo::archivo);
   if (!texto) return fallo("No se pudo preparar el archivo: {}", texto.error());
+  if (texto->size() > maximo_proyecto) {
+    return fallo(
+        "No se pudo preparar el archivo: el horario ocuparía más de {} MB, y Orvi no podría "
+        "volver a abrirlo.",
+        maximo_proyecto >> 20);
+  }
 
   // A project opened through a link is saved into the file the link leads to, which keeps its
   // permissions; the link stays a link.

@@ -25,7 +25,7 @@ Resultado<Proyecto> leer_proyecto(const std::filesystem::path& ruta);
 // The one writer of project files: the text is built whole, written to a new ".orvi.tmp" file
 // beside the project file (under a fresh name when that one is taken or too long), flushed to
 // disk and moved over the project file in one step. Through a link, the file it leads to is
-// replaced, keeping its permissions.
+// replaced, keeping its permissions. A project that leer_proyecto would refuse is not written.
 Resultado<> guardar_proyecto(const std::filesystem::path& ruta, const Proyecto& proyecto);
 
 // The path with its file name's extension replaced by `extension` (or given it, when it has
