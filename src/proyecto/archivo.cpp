@@ -27,7 +27,7 @@ Resultado<Proyecto> leer_proyecto(const std::filesystem::path& ruta) {
   return proyecto;
 }
 
-Resultado<> guardar_proyecto(const std::filesystem::path& ruta, const Proyecto& proyecto) {
+Resultado<Retencion> guardar_proyecto(const std::filesystem::path& ruta, const Proyecto& proyecto) {
   // What the reader refuses is never written: every later change would go into a file that
   // the coordinator could no longer open.
   if (proyecto.version > version_proyecto) {
@@ -51,10 +51,13 @@ Resultado<> guardar_proyecto(const std::filesystem::path& ruta, const Proyecto& 
   auto temporal = crear_temporal(destino, con_extension(destino, "orvi.tmp").filename(),
                                  disco().permisos(destino));
   if (!temporal) return fallo("No se pudo guardar en esa carpeta: {}", temporal.error());
+  // Held before it takes the project's name, so that another Orvi finds the name held at every
+  // moment: by the hold of the file it replaces until the move, by this one after it.
+  auto retencion = Retencion::del_descriptor(temporal->archivo);
   if (auto guardado = reemplazar_con(*temporal, *texto, destino); !guardado) {
     return fallo("No se pudo guardar el archivo: {}", guardado.error());
   }
-  return {};
+  return retencion;
 }
 
 std::filesystem::path con_extension(const std::filesystem::path& ruta, std::string_view extension) {

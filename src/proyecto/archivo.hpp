@@ -7,6 +7,7 @@
 
 #include "modelo/registros.hpp"
 #include "plataforma/resultado.hpp"
+#include "plataforma/retencion.hpp"
 
 namespace orvi {
 
@@ -26,7 +27,8 @@ Resultado<Proyecto> leer_proyecto(const std::filesystem::path& ruta);
 // beside the project file (under a fresh name when that one is taken or too long), flushed to
 // disk and moved over the project file in one step. Through a link, the file it leads to is
 // replaced, keeping its permissions. A project that leer_proyecto would refuse is not written.
-Resultado<> guardar_proyecto(const std::filesystem::path& ruta, const Proyecto& proyecto);
+// Gives the hold of the file written, taken before it had the project's name.
+Resultado<Retencion> guardar_proyecto(const std::filesystem::path& ruta, const Proyecto& proyecto);
 
 // The path with its file name's extension replaced by `extension` (or given it, when it has
 // none): "curso.json" with "orvi.tmp" gives "curso.orvi.tmp".

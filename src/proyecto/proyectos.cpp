@@ -12,11 +12,13 @@
 namespace orvi {
 
 Resultado<ProyectoAbierto> establecer_abierto(Estado& estado, std::filesystem::path ruta,
-                                              Proyecto proyecto) {
+                                              Proyecto proyecto, Retencion retencion) {
   anotar_reciente(ruta);
   // The copy is made before the lock is taken, and the project it replaces is dropped after
   // the lock is released, so that the lock is held only for the exchange.
-  if (auto cambiado = cambiar_apertura(estado, ProyectoAbierto{ruta, proyecto}); !cambiado) {
+  if (auto cambiado =
+          cambiar_apertura(estado, ProyectoAbierto{ruta, proyecto}, std::move(retencion));
+      !cambiado) {
     return fallo(std::move(cambiado.error()));
   }
   return ProyectoAbierto{std::move(ruta), std::move(proyecto)};
@@ -41,18 +43,23 @@ Resultado<ProyectoAbierto> crear_proyecto(Estado& estado, std::filesystem::path 
   proyecto.anio_lectivo = std::move(anio_lectivo);
   proyecto.configuracion = std::move(configuracion);
   proyecto.sedes.push_back(Sede{uuid_aleatorio(), std::nullopt, "Sede principal"});
-  if (auto guardado = guardar_proyecto(ruta, proyecto); !guardado) {
-    return fallo(std::move(guardado.error()));
-  }
-  return establecer_abierto(estado, std::move(ruta), std::move(proyecto));
+  // The file standing there stays held until the new one, held itself, has replaced it.
+  const auto anterior = retener(estado, ruta);
+  if (!anterior) return fallo(anterior.error());
+  auto guardado = guardar_proyecto(ruta, proyecto);
+  if (!guardado) return fallo(std::move(guardado.error()));
+  return establecer_abierto(estado, std::move(ruta), std::move(proyecto), std::move(*guardado));
 }
 
 Resultado<ProyectoAbierto> abrir_proyecto(Estado& estado, const std::filesystem::path& ruta) {
+  // Held before it is read, so that what is read is what no other Orvi will save over.
+  auto retencion = retener(estado, ruta);
+  if (!retencion) return fallo(std::move(retencion.error()));
   auto proyecto = leer_proyecto(ruta);
   if (!proyecto) return fallo(std::move(proyecto.error()));
   // The opening copy is a courtesy: a folder where it cannot be made still opens the file.
   (void)copiar_archivo(ruta, copia_de_apertura(ruta));
-  return establecer_abierto(estado, ruta, std::move(*proyecto));
+  return establecer_abierto(estado, ruta, std::move(*proyecto), std::move(*retencion));
 }
 
 Resultado<ProyectoAbierto> preparar_anio_nuevo(Estado& estado, const std::filesystem::path& origen,
@@ -80,10 +87,11 @@ Resultado<ProyectoAbierto> preparar_anio_nuevo(Estado& estado, const std::filesy
     proyecto->asignaciones.clear();
   }
 
-  if (auto guardado = guardar_proyecto(ruta, *proyecto); !guardado) {
-    return fallo(std::move(guardado.error()));
-  }
-  return establecer_abierto(estado, std::move(ruta), std::move(*proyecto));
+  const auto anterior = retener(estado, ruta);
+  if (!anterior) return fallo(anterior.error());
+  auto guardado = guardar_proyecto(ruta, *proyecto);
+  if (!guardado) return fallo(std::move(guardado.error()));
+  return establecer_abierto(estado, std::move(ruta), std::move(*proyecto), std::move(*guardado));
 }
 
 Resultado<Proyecto> restaurar_proyecto(Estado& estado, Proyecto proyecto) {
