@@ -8,6 +8,9 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
+
+#include <fmt/format.h>
 
 #include "apoyo/temporal.hpp"
 #include "comandos/proceso.hpp"
@@ -52,11 +55,20 @@ TEST(Retencion, UnHorarioAbiertoNoSeAbreEnOtroOrvi) {
     SCOPED_TRACE(nombre.string());
     EXPECT_EQ(abrir(segundo, nombre)["error"], ya_abierto);
   }
-  // Every save replaces the file with a new one: the hold goes with it.
-  for (int vuelta = 0; vuelta < 3; ++vuelta) {
-    respuesta(renombrar(primero, proyecto, "Colegio " + std::to_string(vuelta)));
-    EXPECT_EQ(abrir(segundo, curso)["error"], ya_abierto);
+  // Every save replaces the file with a new one: the hold goes with it, and at no moment of
+  // the saves is the file under its name free, whatever the other program's openings meet.
+  std::vector<int> ediciones;
+  std::vector<int> aperturas;
+  for (int vuelta = 0; vuelta < 40; ++vuelta) {
+    ediciones.push_back(
+        primero.pedir("actualizar_datos_generales",
+                      {{"institucion", {{"nombre", fmt::format("Colegio {}", vuelta)}}},
+                       {"anio_lectivo", proyecto["anio_lectivo"]},
+                       {"configuracion", proyecto["configuracion"]}}));
+    aperturas.push_back(segundo.pedir("abrir_proyecto", {{"ruta", curso.string()}}));
   }
+  for (const int id : ediciones) respuesta(primero.esperar(id));
+  for (const int id : aperturas) EXPECT_EQ(segundo.esperar(id)["error"], ya_abierto);
   // Nor is it written over by a new project or a new year from the other program.
   const auto guardado = leer_archivo(curso);
   EXPECT_EQ(
