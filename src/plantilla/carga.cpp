@@ -89,7 +89,7 @@ ResumenCarga leer_plantilla(Proyecto& proyecto, std::vector<HojaPlantilla> hojas
 Resultado<ResultadoCarga> cargar_plantilla(Estado& estado, const std::filesystem::path& ruta) {
   const auto abierto = proyecto_abierto(estado);
   if (!abierto) return fallo(abierto.error());
-  auto copia = copia_de_seguridad(*abierto, "antes-de-excel");
+  auto copia = copia_de_seguridad(*abierto, antes_de_plantilla);
   if (!copia) return fallo(std::move(copia.error()));
   // The workbook is read before the lock is taken: whatever it holds, the project's lock is
   // not held while it is read. Its refusal comes after the lock's own checks, as the load's.

@@ -335,7 +335,7 @@ Resultado<> escribir_plantilla(const Proyecto& proyecto, const std::filesystem::
 }
 
 Resultado<> crear_plantilla(Estado& estado, const std::filesystem::path& ruta) {
-  const auto abierto = proyecto_abierto(estado);
+  const auto abierto = proyecto_para_exportar(estado, ruta);
   if (!abierto) return fallo(abierto.error());
   return escribir_plantilla(abierto->proyecto, ruta);
 }

@@ -19,10 +19,10 @@ Resultado<Proyecto> modificar_en(Estado& estado, const std::uint64_t* apertura,
   }
   Proyecto copia = (*abierto)->proyecto;
   if (auto cambiado = cambio(copia); !cambiado) return fallo(std::move(cambiado.error()));
-  if (auto guardado = guardar_proyecto((*abierto)->archivo, copia); !guardado) {
-    return fallo(std::move(guardado.error()));
-  }
+  auto guardado = guardar_proyecto((*abierto)->archivo, copia);
+  if (!guardado) return fallo(std::move(guardado.error()));
   (*abierto)->proyecto = std::move(copia);
+  estado.retencion = std::move(*guardado);
   return (*abierto)->proyecto;
 }
 
@@ -50,11 +50,32 @@ Resultado<ProyectoAbierto> proyecto_abierto(Estado& estado) {
   return std::move(copia->abierto);
 }
 
+Resultado<ProyectoAbierto> proyecto_para_exportar(Estado& estado,
+                                                  const std::filesystem::path& destino) {
+  auto abierto = proyecto_abierto(estado);
+  if (!abierto) return fallo(std::move(abierto.error()));
+  if (auto ajeno = exigir_ajeno_al_proyecto(*abierto, destino); !ajeno) {
+    return fallo(std::move(ajeno.error()));
+  }
+  return abierto;
+}
+
+Resultado<Retencion> retener(Estado& estado, const std::filesystem::path& ruta) {
+  auto retenida = [&] {
+    auto abierto = estado.actual.bloquear();
+    return Retencion::tomar(ruta, estado.retencion);
+  }();
+  if (!retenida) return fallo("Este horario ya está abierto en otra ventana de Orvi.");
+  return std::move(*retenida);
+}
+
 Resultado<std::optional<ProyectoAbierto>> cambiar_apertura(Estado& estado,
-                                                           std::optional<ProyectoAbierto> nuevo) {
+                                                           std::optional<ProyectoAbierto> nuevo,
+                                                           Retencion retencion) {
   auto actual = estado.actual.bloquear();
   if (actual.envenenado()) return fallo("Error interno.");
   actual->swap(nuevo);
+  std::swap(estado.retencion, retencion);
   estado.apertura.fetch_add(1);
   return nuevo;
 }

@@ -11,6 +11,7 @@
 #include "modelo/registros.hpp"
 #include "modelo/respuestas.hpp"
 #include "plataforma/resultado.hpp"
+#include "plataforma/retencion.hpp"
 #include "proyecto/cerrojo.hpp"
 
 namespace orvi {
@@ -29,6 +30,10 @@ struct Estado {
   // edits of the open project, an undo among them, do not. Changed only under the lock of
   // `actual`, so that whoever holds it reads the opening of the project it sees.
   std::atomic<std::uint64_t> apertura{0};
+  // The open project's file held for this program, so that another Orvi refuses to open it:
+  // each would save its own copy over the other's. Touched only under the lock of `actual`; a
+  // save moves it onto the file it writes.
+  Retencion retencion;
 };
 
 // A copy of the open project with the opening it belongs to.
@@ -55,12 +60,23 @@ Resultado<Proyecto> modificar_si_abierto(Estado& estado, std::uint64_t apertura,
 // A copy of the open project and its path, for the commands that only read it.
 Resultado<ProyectoAbierto> proyecto_abierto(Estado& estado);
 
+// The same copy for a command that writes a file of its own at `destino`: refused when that is
+// the project's file or one of its safety copies.
+Resultado<ProyectoAbierto> proyecto_para_exportar(Estado& estado,
+                                                  const std::filesystem::path& destino);
+
+// Holds the file at `ruta` for this program before it becomes the open project or is written
+// as one; refused while another Orvi holds it. The open project's own file is shared with it.
+Resultado<Retencion> retener(Estado& estado, const std::filesystem::path& ruta);
+
 // The same copy with its opening, for a change prepared away from the lock.
 Resultado<CopiaAbierta> copia_abierta(Estado& estado);
 
-// Makes `nuevo` the open project (nothing, to close it) as a new opening; gives the project it
-// replaces, to be dropped after the lock is released. Fails only on a poisoned lock.
+// Makes `nuevo` the open project (nothing, to close it) as a new opening, with the hold of its
+// file, and lets the previous hold go; gives the project it replaces, to be dropped after the
+// lock is released. Fails only on a poisoned lock.
 Resultado<std::optional<ProyectoAbierto>> cambiar_apertura(Estado& estado,
-                                                           std::optional<ProyectoAbierto> nuevo);
+                                                           std::optional<ProyectoAbierto> nuevo,
+                                                           Retencion retencion = {});
 
 }  // namespace orvi

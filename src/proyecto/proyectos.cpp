@@ -24,11 +24,13 @@ std::filesystem::path nombre_real_de_nuevo(const std::filesystem::path& ruta) {
 }  // namespace
 
 Resultado<ProyectoAbierto> establecer_abierto(Estado& estado, std::filesystem::path ruta,
-                                              std::filesystem::path archivo, Proyecto proyecto) {
+                                              std::filesystem::path archivo, Proyecto proyecto,
+                                              Retencion retencion) {
   anotar_reciente(ruta);
   // The copy is made before the lock is taken, and the project it replaces is dropped after
   // the lock is released, so that the lock is held only for the exchange.
-  if (auto cambiado = cambiar_apertura(estado, ProyectoAbierto{ruta, proyecto, archivo});
+  if (auto cambiado =
+          cambiar_apertura(estado, ProyectoAbierto{ruta, proyecto, archivo}, std::move(retencion));
       !cambiado) {
     return fallo(std::move(cambiado.error()));
   }
@@ -54,17 +56,23 @@ Resultado<ProyectoAbierto> crear_proyecto(Estado& estado, std::filesystem::path 
   proyecto.anio_lectivo = std::move(anio_lectivo);
   proyecto.configuracion = std::move(configuracion);
   proyecto.sedes.push_back(Sede{uuid_aleatorio(), std::nullopt, "Sede principal"});
-  if (auto guardado = guardar_proyecto(ruta, proyecto); !guardado) {
-    return fallo(std::move(guardado.error()));
-  }
+  // The file standing there stays held until the new one, held itself, has replaced it.
+  const auto anterior = retener(estado, ruta);
+  if (!anterior) return fallo(anterior.error());
+  auto guardado = guardar_proyecto(ruta, proyecto);
+  if (!guardado) return fallo(std::move(guardado.error()));
   auto archivo = nombre_real_de_nuevo(ruta);
-  return establecer_abierto(estado, std::move(ruta), std::move(archivo), std::move(proyecto));
+  return establecer_abierto(estado, std::move(ruta), std::move(archivo), std::move(proyecto),
+                            std::move(*guardado));
 }
 
 Resultado<ProyectoAbierto> abrir_proyecto(Estado& estado, const std::filesystem::path& ruta) {
   // Links are followed here once, before the file is read: what is read, copied and saved is
-  // that one file, wherever the links are pointed later.
+  // that one file, wherever the links are pointed later. It is held before it is read, so that
+  // what is read is what no other Orvi will save over.
   auto archivo = disco().resolver(ruta);
+  auto retencion = retener(estado, archivo);
+  if (!retencion) return fallo(std::move(retencion.error()));
   auto proyecto = leer_proyecto(archivo);
   if (!proyecto) return fallo(std::move(proyecto.error()));
   // Both folders, the link's and the file's, may hold what a save or a copy cut short left.
@@ -73,8 +81,9 @@ Resultado<ProyectoAbierto> abrir_proyecto(Estado& estado, const std::filesystem:
     borrar_temporales_abandonados(archivo.parent_path());
   }
   // The opening copy is a courtesy: a folder where it cannot be made still opens the file.
-  (void)copiar_archivo(archivo, con_extension(ruta, "orvi.bak"));
-  return establecer_abierto(estado, ruta, std::move(archivo), std::move(*proyecto));
+  (void)copiar_archivo(archivo, copia_de_apertura(ruta));
+  return establecer_abierto(estado, ruta, std::move(archivo), std::move(*proyecto),
+                            std::move(*retencion));
 }
 
 Resultado<ProyectoAbierto> preparar_anio_nuevo(Estado& estado, const std::filesystem::path& origen,
@@ -83,7 +92,7 @@ Resultado<ProyectoAbierto> preparar_anio_nuevo(Estado& estado, const std::filesy
   ruta = con_extension_proyecto(std::move(ruta));
   // Two texts can name one file through a link, a ".." or a letter case that the disk
   // ignores; writing there would overwrite last year's timetable.
-  if (misma_ruta(ruta, origen) || disco().mismo_archivo(ruta, origen)) {
+  if (mismo_archivo(ruta, origen)) {
     return fallo("Guarda el año nuevo con otro nombre, para no borrar el horario anterior.");
   }
   // Followed once: the bits come from the same file that is read.
@@ -104,13 +113,15 @@ Resultado<ProyectoAbierto> preparar_anio_nuevo(Estado& estado, const std::filesy
     proyecto->asignaciones.clear();
   }
 
+  // As for a new project, the file standing there stays held until the new one replaced it.
+  const auto anterior = retener(estado, ruta);
+  if (!anterior) return fallo(anterior.error());
   // The new year is the same school's data: it is no more readable than last year's file.
-  if (auto guardado = guardar_proyecto(ruta, *proyecto, disco().permisos(archivo_origen));
-      !guardado) {
-    return fallo(std::move(guardado.error()));
-  }
+  auto guardado = guardar_proyecto(ruta, *proyecto, disco().permisos(archivo_origen));
+  if (!guardado) return fallo(std::move(guardado.error()));
   auto archivo = nombre_real_de_nuevo(ruta);
-  return establecer_abierto(estado, std::move(ruta), std::move(archivo), std::move(*proyecto));
+  return establecer_abierto(estado, std::move(ruta), std::move(archivo), std::move(*proyecto),
+                            std::move(*guardado));
 }
 
 Resultado<Proyecto> restaurar_proyecto(Estado& estado, Proyecto proyecto) {

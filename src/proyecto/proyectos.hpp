@@ -14,11 +14,12 @@ namespace orvi {
 // The commands that start, open, close and restore projects, and the one step by which a
 // file becomes the open project.
 
-// Records `ruta` first in the recent-files list, then makes it, with `proyecto`, the open
-// project in place of any other; its saves go to `archivo`, the file `ruta` led to when it was
-// read or written. Fails only on a poisoned lock.
+// Records `ruta` first in the recent-files list, then makes it, with `proyecto` and the hold of
+// its file, the open project in place of any other; its saves go to `archivo`, the file `ruta`
+// led to when it was read or written. Fails only on a poisoned lock.
 Resultado<ProyectoAbierto> establecer_abierto(Estado& estado, std::filesystem::path ruta,
-                                              std::filesystem::path archivo, Proyecto proyecto);
+                                              std::filesystem::path archivo, Proyecto proyecto,
+                                              Retencion retencion = {});
 
 // Writes a new project with one site, "Sede principal", to `ruta` (given the extension "orvi")
 // and opens it. Whatever stood at that name, a link included, is replaced.

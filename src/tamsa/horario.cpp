@@ -88,7 +88,7 @@ ArchivoHorarioTamsa archivo_horario_tamsa(const Proyecto& proyecto, std::string 
 
 Resultado<RespuestaExportarTamsa> escribir_archivo_tamsa(Estado& estado,
                                                          const std::filesystem::path& ruta) {
-  const auto abierto = proyecto_abierto(estado);
+  const auto abierto = proyecto_para_exportar(estado, ruta);
   if (!abierto) return fallo(abierto.error());
   const Proyecto& proyecto = abierto->proyecto;
   if (proyecto.horario.empty()) {

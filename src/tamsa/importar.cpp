@@ -350,7 +350,7 @@ Resultado<ResultadoCarga> importar_archivo_tamsa(Estado& estado,
   auto copia = [&]() -> Resultado<std::filesystem::path> {
     const auto abierto = proyecto_abierto(estado);
     if (!abierto) return fallo(abierto.error());
-    return copia_de_seguridad(*abierto, "antes-de-tamsa");
+    return copia_de_seguridad(*abierto, antes_de_tamsa);
   }();
   if (!copia) return fallo(std::move(copia.error()));
 

@@ -32,7 +32,10 @@ class SinVentana {
                       const std::filesystem::path& carpeta = {}, std::size_t memoria = 0) {
     int entrada[2];
     int salida[2];
-    if (::pipe(entrada) != 0 || ::pipe(salida) != 0) std::abort();
+    // Closed on exec, so that a second host started meanwhile never keeps this one's input
+    // open, and this one sees its end when the test closes it; the host's own copies are the
+    // duplicates below, which stay open.
+    if (::pipe2(entrada, O_CLOEXEC) != 0 || ::pipe2(salida, O_CLOEXEC) != 0) std::abort();
     posix_spawn_file_actions_t acciones;
     posix_spawn_file_actions_init(&acciones);
     posix_spawn_file_actions_adddup2(&acciones, entrada[0], 0);
@@ -114,6 +117,9 @@ class SinVentana {
 
   std::vector<nlohmann::json> eventos;
   std::vector<nlohmann::json> ultimas;
+
+  // The host's process, to signal it.
+  pid_t pid() const { return pid_; }
 
   nlohmann::json leer() {
     std::string linea;

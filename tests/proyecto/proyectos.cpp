@@ -135,7 +135,7 @@ TEST_F(ComandosDeProyecto, UnArchivoMasNuevoNoSeAbreYNoCambiaNada) {
   auto nuevo = colegio();
   nuevo.version = 2;
   const auto ruta = carpeta / "nuevo.orvi";
-  ASSERT_TRUE(guardar_proyecto(ruta, nuevo));
+  escribir_bytes(ruta, texto(nuevo));
   const auto abrir = abrir_proyecto(estado, ruta);
   ASSERT_FALSE(abrir);
   EXPECT_EQ(abrir.error(),
@@ -193,15 +193,23 @@ TEST_F(ComandosDeProyecto, RestaurarGuardaLaInstantaneaTalComoLlega) {
   EXPECT_EQ(texto(*igual), texto(colegio()));
 
   auto instantanea = colegio();
-  instantanea.version = 7;
+  instantanea.version = 0;
   instantanea.horario.clear();
   const auto restaurado = restaurar_proyecto(estado, instantanea);
   ASSERT_TRUE(restaurado) << restaurado.error();
-  EXPECT_EQ(restaurado->version, 7u);
+  EXPECT_EQ(restaurado->version, 0u);
   EXPECT_EQ(leer_bytes(ruta), texto(instantanea));
   EXPECT_EQ(ruta_abierta(), ruta);
 
+  // A version that no opening would read is not written: the file stays one that opens.
   const auto antes = leer_bytes(ruta);
+  auto mas_nueva = instantanea;
+  mas_nueva.version = 7;
+  const auto rechazada = restaurar_proyecto(estado, mas_nueva);
+  ASSERT_FALSE(rechazada);
+  EXPECT_TRUE(leer_bytes(ruta) == antes);
+  EXPECT_EQ(texto(proyecto_abierto(estado)->proyecto), antes);
+
   auto sin_dias = colegio();
   sin_dias.configuracion.dias.clear();
   const auto rechazado = restaurar_proyecto(estado, sin_dias);
