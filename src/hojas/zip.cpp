@@ -90,7 +90,7 @@ bool ArchivoZip::tiene(std::string_view nombre) const {
   return indices_.contains(clave_parte(nombre));
 }
 
-Resultado<std::string> ArchivoZip::leer(std::string_view nombre) const {
+Resultado<std::string> ArchivoZip::leer(std::string_view nombre, Retenido& retenido) const {
   const auto encontrado = indices_.find(clave_parte(nombre));
   if (encontrado == indices_.end()) return fallo("falta la parte {}", nombre);
   if (inflados_ >= maximo_inflado) return fallo("el libro es enorme");
@@ -110,7 +110,7 @@ Resultado<std::string> ArchivoZip::leer(std::string_view nombre) const {
       return fallo("la parte {} es enorme", nombre);
     }
     inflados_ += static_cast<std::size_t>(leidos);
-    if (inflados_ > maximo_inflado) {
+    if (inflados_ > maximo_inflado || !retenido.retener(static_cast<std::size_t>(leidos))) {
       zip_fclose(parte);
       return fallo("el libro es enorme");
     }
