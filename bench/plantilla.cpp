@@ -1,13 +1,16 @@
 // Loading the data template of the largest invented school (about 1,200 rows) back into it,
 // as the command does it: the workbook read into texts, then every row matched and stored.
 // And the largest template that a load accepts, every row a new teacher, as the bound of what
-// a hostile workbook can cost.
+// a hostile workbook can cost; and a small one of three sheets of 3,300 names of 9 KB each,
+// which asks for more than a workbook's budget.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
+#include "apoyo/libros_hostiles.hpp"
 #include "apoyo/temporal.hpp"
 #include "hojas/libro.hpp"
 #include "plantilla/carga.hpp"
@@ -29,7 +32,8 @@ void cargar(benchmark::State& estado, const Proyecto& proyecto,
     Proyecto copia = proyecto;
     auto hojas = abrir_plantilla(libro);
     if (!hojas) std::abort();
-    const ResumenCarga resumen = leer_plantilla(copia, std::move(*hojas));
+    const auto resumen = leer_plantilla(copia, std::move(*hojas));
+    if (!resumen) std::abort();
     benchmark::DoNotOptimize(resumen);
   }
 }
@@ -56,6 +60,14 @@ void BM_CargarLaPlantillaMasLarga(benchmark::State& estado) {
   cargar(estado, grande(), carpeta / "larga.xlsx");
 }
 BENCHMARK(BM_CargarLaPlantillaMasLarga)->Unit(benchmark::kMillisecond);
+
+void BM_CargarNombresLargos(benchmark::State& estado) {
+  const prueba::CarpetaTemporal carpeta;
+  std::ofstream(carpeta / "largos.xlsx", std::ios::binary)
+      << prueba::plantilla_de_nombres_largos(3300, 9000);
+  cargar(estado, grande(), carpeta / "largos.xlsx");
+}
+BENCHMARK(BM_CargarNombresLargos)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace orvi
