@@ -32,11 +32,12 @@ inline constexpr std::uint32_t maximo_columnas = 1u << 14;
 // millions of elements ends the read instead of the memory, however the parts are arranged.
 // What is let go while the read goes on is given back (see Retenido).
 //
-// It is as large as a project file may be (proyecto/archivo.hpp): no workbook brings into a
-// project more than a project file can hold.
+// Its size keeps the whole load within a quarter of a gigabyte: the project that a template's
+// cells become is held stored, copied for the reply and written as the reply's text, which
+// may take twice its size while it grows, so about five times over.
 class Presupuesto {
  public:
-  explicit Presupuesto(std::size_t bytes = std::size_t{64} << 20) : restante_(bytes) {}
+  explicit Presupuesto(std::size_t bytes = std::size_t{48} << 20) : restante_(bytes) {}
 
   // Takes `bytes` from what is left; false, and nothing taken, when that is not enough.
   [[nodiscard]] bool gastar(std::size_t bytes) {

@@ -267,7 +267,7 @@ INSTANTIATE_TEST_SUITE_P(
         LibroHostil{"partes_enormes.xlsx",
                     [] { return prueba::xlsx_hostil(100, 31 * megas, true, 100); }},
         LibroHostil{"muchas_celdas.xlsx",
-                    [] { return prueba::xlsx_hostil(10'000, 0, false, 1, 60'000, 600); }},
+                    [] { return prueba::xlsx_hostil(10'000, 0, false, 1, 40'000, 600); }},
         LibroHostil{"una_parte.xlsb", [] { return prueba::xlsb_hostil(1000, 31 * megas); }},
         LibroHostil{"un_lugar.xls", [] { return prueba::xls_hostil(2000, 6 * megas, false); }},
         LibroHostil{"anidadas.xls", [] { return prueba::xls_hostil(2000, 6 * megas, true); }},
