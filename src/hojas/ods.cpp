@@ -207,7 +207,7 @@ class LectorTabla {
 }  // namespace
 
 Resultado<LibroLeido> leer_ods(std::string_view contenido, Presupuesto& presupuesto) {
-  auto zip = ArchivoZip::abrir(contenido);
+  auto zip = ArchivoZip::abrir(contenido, presupuesto);
   if (!zip) return fallo(std::move(zip.error()));
   ParteXml xml(presupuesto);
   if (auto leida = leer_xml(*zip, "content.xml", xml); !leida)

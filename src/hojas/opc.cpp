@@ -95,7 +95,7 @@ const Relacion* relacion_de_tipo(const std::vector<Relacion>& relaciones, std::s
 
 Resultado<Paquete> abrir_paquete(std::string_view contenido, std::string_view libro_por_defecto,
                                  Presupuesto& presupuesto) {
-  auto zip = ArchivoZip::abrir(contenido);
+  auto zip = ArchivoZip::abrir(contenido, presupuesto);
   if (!zip) return fallo(std::move(zip.error()));
   auto propias = leer_relaciones(*zip, "", presupuesto);
   if (!propias) return fallo(std::move(propias.error()));

@@ -20,8 +20,8 @@ namespace orvi {
 // inflated, so that it never holds more than the budget allows.
 class ArchivoZip {
  public:
-  // `contenido` must outlive the archive.
-  static Resultado<ArchivoZip> abrir(std::string_view contenido);
+  // `contenido` must outlive the archive. Its index of part names is charged to `presupuesto`.
+  static Resultado<ArchivoZip> abrir(std::string_view contenido, Presupuesto& presupuesto);
   ArchivoZip(ArchivoZip&& otro) noexcept;
   ArchivoZip& operator=(ArchivoZip&& otro) noexcept;
   ArchivoZip(const ArchivoZip&) = delete;

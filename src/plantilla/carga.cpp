@@ -57,9 +57,15 @@ Resultado<std::vector<HojaPlantilla>> abrir_plantilla(const std::filesystem::pat
 }
 
 Resultado<ResumenCarga> leer_plantilla(Proyecto& proyecto, std::vector<HojaPlantilla> hojas) {
-  // The cells are what is left of the workbook's read; the rows spend what they leave.
+  // The cells and the header keys are what is left of the workbook's read; the rows spend
+  // what they leave.
   Presupuesto presupuesto;
   for (const HojaPlantilla& hoja : hojas) {
+    for (const auto& [clave, columna] : hoja.columnas) {
+      if (!presupuesto.gastar(sizeof(std::string) + sizeof(columna) + clave.size())) {
+        return fallo(std::string(no_se_lee));
+      }
+    }
     for (const FilaPlantilla& fila : hoja.filas) {
       std::size_t costo = sizeof(FilaPlantilla);
       for (const auto& [columna, valor] : fila.celdas) costo += costo_de_celda(valor);
