@@ -228,8 +228,6 @@ TEST_P(CargaHostil, SeAtiendeEnPocoTiempoYConPocaMemoria) {
   constexpr std::size_t memoria = 256 * megas;
 #endif
   CarpetaTemporal carpeta;
-  // The host starts before the file is made: until it runs its own program it shares this
-  // one's memory.
   SinVentana host({}, carpeta / "datos", {}, memoria);
   const auto libro = carpeta / GetParam().nombre;
   std::ofstream(libro, std::ios::binary) << GetParam().hacer();
