@@ -88,13 +88,13 @@ void atender_mensaje(Contexto& contexto, std::string_view mensaje,
 }
 
 std::string mensaje_de_respuesta(std::string_view id, const Respuesta& respuesta) {
-  std::string mensaje = R"({"id":)";
-  mensaje.append(id);
-  if (respuesta) {
-    mensaje += R"(,"respuesta":)" + *respuesta + "}";
-  } else {
-    mensaje += R"(,"error":)" + texto_json(respuesta.error()) + "}";
-  }
+  // Appended piece by piece into room made once: a reply may be a whole project.
+  const std::string error = respuesta ? std::string() : texto_json(respuesta.error());
+  const std::string_view cuerpo = respuesta ? std::string_view(*respuesta) : error;
+  std::string mensaje;
+  mensaje.reserve(id.size() + cuerpo.size() + 24);
+  mensaje.append(R"({"id":)").append(id);
+  mensaje.append(respuesta ? R"(,"respuesta":)" : R"(,"error":)").append(cuerpo).push_back('}');
   return mensaje;
 }
 

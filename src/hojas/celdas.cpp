@@ -11,16 +11,12 @@
 
 namespace orvi {
 
-namespace {
-
-std::size_t costo(const ValorCelda& valor) {
+std::size_t costo_de_celda(const ValorCelda& valor) {
   std::size_t bytes = sizeof(Celda);
   if (const auto* texto = std::get_if<std::string>(&valor)) bytes += texto->size();
   if (const auto* otro = std::get_if<OtroValor>(&valor)) bytes += otro->texto.size();
   return bytes;
 }
-
-}  // namespace
 
 Resultado<> CeldasDeHoja::agregar(std::uint64_t fila, std::uint64_t columna, ValorCelda valor) {
   if (fila >= maximo_filas || columna >= maximo_columnas) {
@@ -29,7 +25,7 @@ Resultado<> CeldasDeHoja::agregar(std::uint64_t fila, std::uint64_t columna, Val
   }
   if (auto* texto = std::get_if<std::string>(&valor)) sanear_utf8(*texto);
   if (auto* otro = std::get_if<OtroValor>(&valor)) sanear_utf8(otro->texto);
-  if (!presupuesto_.gastar(costo(valor))) return fallo("el libro tiene demasiadas celdas");
+  if (!presupuesto_.gastar(costo_de_celda(valor))) return fallo("el libro tiene demasiadas celdas");
   celdas_.push_back(
       {static_cast<std::uint32_t>(fila), static_cast<std::uint32_t>(columna), std::move(valor)});
   return {};
@@ -58,7 +54,7 @@ Resultado<std::vector<Celda>> copiar_celdas(const LibroLeido& libro, HojaYaLeida
   if (!celdas) return fallo(celdas.error());
   if (!leida.costo) {
     leida.costo = 0;
-    for (const Celda& celda : *celdas) *leida.costo += costo(celda.valor);
+    for (const Celda& celda : *celdas) *leida.costo += costo_de_celda(celda.valor);
   }
   if (!presupuesto.gastar(*leida.costo)) return fallo("el libro tiene demasiadas celdas");
   return *celdas;

@@ -28,17 +28,23 @@ std::optional<FormatoLibro> formato_de_extension(const std::filesystem::path& ru
 Resultado<LibroLeido> leer_libro(std::string_view contenido, FormatoLibro formato) {
   if (contenido.size() > maximo_archivo) return fallo("el archivo es demasiado grande");
   Presupuesto presupuesto;
+  Resultado<LibroLeido> libro = fallo("formato desconocido");
   switch (formato) {
     case FormatoLibro::xlsx:
-      return leer_xlsx(contenido, presupuesto);
+      libro = leer_xlsx(contenido, presupuesto);
+      break;
     case FormatoLibro::xlsb:
-      return leer_xlsb(contenido, presupuesto);
+      libro = leer_xlsb(contenido, presupuesto);
+      break;
     case FormatoLibro::ods:
-      return leer_ods(contenido, presupuesto);
+      libro = leer_ods(contenido, presupuesto);
+      break;
     case FormatoLibro::xls:
-      return leer_xls(contenido, presupuesto);
+      libro = leer_xls(contenido, presupuesto);
+      break;
   }
-  return fallo("formato desconocido");
+  if (libro) libro->agotado = presupuesto.agotado();
+  return libro;
 }
 
 Resultado<LibroLeido> leer_libro(const std::filesystem::path& ruta) {

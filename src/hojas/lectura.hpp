@@ -34,6 +34,10 @@ struct Celda {
   ValorCelda valor;
 };
 
+// What a cell of this value costs the budget of its workbook (hojas/limites.hpp): its place in
+// a list and its text.
+std::size_t costo_de_celda(const ValorCelda& valor);
+
 struct HojaLeida {
   std::string nombre;
   // By row, then column, each cell once. A failure: this sheet could not be read, although
@@ -43,6 +47,9 @@ struct HojaLeida {
 
 struct LibroLeido {
   std::vector<HojaLeida> hojas;
+  // Whether the workbook asked for more than its budget (hojas/limites.hpp), so that some
+  // sheet, or some part of one, was left unread.
+  bool agotado = false;
 };
 
 enum class FormatoLibro { xlsx, xlsb, ods, xls };

@@ -139,7 +139,7 @@ Resultado<std::optional<ValorCelda>> valor_de(const Nombres& n, const pugi::xml_
 class LectorTabla {
  public:
   LectorTabla(const Nombres& nombres, Presupuesto& presupuesto)
-      : n_(nombres), celdas_(presupuesto) {}
+      : n_(nombres), presupuesto_(presupuesto), celdas_(presupuesto) {}
 
   // The rows of a table or of a group of its rows; groups may nest.
   Resultado<> filas(const pugi::xml_node& contenedor, std::size_t profundidad) {
@@ -158,7 +158,9 @@ class LectorTabla {
 
  private:
   // A row repeated many times costs one pass, unless it holds values: then each repeat has
-  // them all, and the budget says how far that may go.
+  // them all, and the budget says how far that may go. The row's values are decoded before
+  // they are repeated, and each is charged as it is decoded: a row of a few thousand cells of
+  // a megabyte of blanks each ends at the budget, not after it.
   Resultado<> fila(const pugi::xml_node& row) {
     const auto veces = repeticiones(row, n_.filas_repetidas);
     if (!veces) return fallo(veces.error());
@@ -167,6 +169,7 @@ class LectorTabla {
       ValorCelda valor;
     };
     std::vector<Valor> valores;
+    Retenido retenido(presupuesto_);
     std::uint64_t columna = 0;
     for (const auto& c : row.children()) {
       if (!llamado(c, n_.table_cell) && !llamado(c, n_.covered_cell)) continue;
@@ -174,7 +177,12 @@ class LectorTabla {
       if (!columnas) return fallo(columnas.error());
       auto valor = valor_de(n_, c);
       if (!valor) return fallo(std::move(valor.error()));
-      if (*valor) valores.push_back({columna, *columnas, std::move(**valor)});
+      if (*valor) {
+        if (!retenido.retener(costo_de_celda(**valor))) {
+          return fallo("el libro tiene demasiadas celdas");
+        }
+        valores.push_back({columna, *columnas, std::move(**valor)});
+      }
       columna += *columnas;
     }
     if (!valores.empty()) {
@@ -191,6 +199,7 @@ class LectorTabla {
   }
 
   const Nombres& n_;
+  Presupuesto& presupuesto_;
   CeldasDeHoja celdas_;
   std::uint64_t fila_ = 0;
 };
@@ -198,9 +207,9 @@ class LectorTabla {
 }  // namespace
 
 Resultado<LibroLeido> leer_ods(std::string_view contenido, Presupuesto& presupuesto) {
-  auto zip = ArchivoZip::abrir(contenido);
+  auto zip = ArchivoZip::abrir(contenido, presupuesto);
   if (!zip) return fallo(std::move(zip.error()));
-  ParteXml xml;
+  ParteXml xml(presupuesto);
   if (auto leida = leer_xml(*zip, "content.xml", xml); !leida)
     return fallo(std::move(leida.error()));
   const auto raiz = xml.documento.document_element();
@@ -215,6 +224,9 @@ Resultado<LibroLeido> leer_ods(std::string_view contenido, Presupuesto& presupue
     if (libro.hojas.size() == maximo_hojas) return fallo("el libro tiene demasiadas hojas");
     std::string nombre = tabla.attribute(nombres.nombre_tabla.c_str()).value();
     sanear_utf8(nombre);
+    if (auto cobrado = cobrar_texto(presupuesto, nombre); !cobrado) {
+      return fallo(std::move(cobrado.error()));
+    }
     LectorTabla lector(nombres, presupuesto);
     if (auto leida = lector.filas(tabla, 0); !leida) {
       libro.hojas.push_back({std::move(nombre), fallo(std::move(leida.error()))});

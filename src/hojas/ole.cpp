@@ -34,7 +34,8 @@ std::string minusculas_ascii(std::string texto) {
 
 }  // namespace
 
-Resultado<ArchivoCompuesto> ArchivoCompuesto::abrir(std::string_view contenido) {
+Resultado<ArchivoCompuesto> ArchivoCompuesto::abrir(std::string_view contenido,
+                                                    Presupuesto& presupuesto) {
   constexpr std::string_view firma("\xd0\xcf\x11\xe0\xa1\xb1\x1a\xe1", 8);
   if (contenido.size() < 512 || contenido.substr(0, 8) != firma) {
     return fallo("no es un archivo de Excel 97");
@@ -50,7 +51,7 @@ Resultado<ArchivoCompuesto> ArchivoCompuesto::abrir(std::string_view contenido) 
       *desplazamiento_mini != 6) {
     return fallo("cabecera de un tipo desconocido");
   }
-  ArchivoCompuesto archivo;
+  ArchivoCompuesto archivo(presupuesto);
   archivo.datos_ = contenido;
   archivo.tamano_sector_ = std::size_t{1} << *desplazamiento;
   if (contenido.size() < archivo.tamano_sector_) return fallo("el archivo está cortado");
@@ -83,6 +84,9 @@ Resultado<ArchivoCompuesto> ArchivoCompuesto::abrir(std::string_view contenido) 
     }
     s = valores[por_sector - 1];
   }
+  if (!archivo.retenido_.retener(lugares_fat.size() * archivo.tamano_sector_)) {
+    return fallo("la tabla de sectores es enorme");
+  }
   for (const std::uint32_t s : lugares_fat) {
     if (s >= archivo.sectores_) return fallo("la tabla de sectores sale del archivo");
     const auto sector =
@@ -91,7 +95,8 @@ Resultado<ArchivoCompuesto> ArchivoCompuesto::abrir(std::string_view contenido) 
     archivo.fat_.insert(archivo.fat_.end(), valores.begin(), valores.end());
   }
 
-  auto directorio = archivo.leer_sectores(primero_directorio, std::nullopt);
+  Retenido retenido_directorio(presupuesto);
+  auto directorio = archivo.leer_sectores(primero_directorio, std::nullopt, retenido_directorio);
   if (!directorio) return fallo(std::move(directorio.error()));
   for (std::size_t i = 0; i + tamano_entrada <= directorio->size(); i += tamano_entrada) {
     Bytes entrada(std::string_view(*directorio).substr(i, tamano_entrada));
@@ -110,6 +115,9 @@ Resultado<ArchivoCompuesto> ArchivoCompuesto::abrir(std::string_view contenido) 
     }
     // Version 3 files may leave garbage in the size's upper half.
     const std::uint64_t tamano_real = *version == 3 ? (*tamano & 0xffffffffu) : *tamano;
+    if (!archivo.retenido_.retener(sizeof(Entrada) + texto.size())) {
+      return fallo("el directorio es enorme");
+    }
     archivo.entradas_.push_back({minusculas_ascii(std::move(texto)), *tipo, *inicio, tamano_real});
   }
   if (archivo.entradas_.empty() || archivo.entradas_[0].tipo != tipo_raiz) {
@@ -117,11 +125,11 @@ Resultado<ArchivoCompuesto> ArchivoCompuesto::abrir(std::string_view contenido) 
   }
   const Entrada& raiz = archivo.entradas_[0];
   if (raiz.tamano > 0) {
-    auto mini = archivo.leer_sectores(raiz.inicio, raiz.tamano);
+    auto mini = archivo.leer_sectores(raiz.inicio, raiz.tamano, archivo.retenido_);
     if (!mini) return fallo(std::move(mini.error()));
     archivo.mini_flujo_ = std::move(*mini);
     if (primero_mini_fat != fin_de_cadena && primero_mini_fat != libre) {
-      auto mini_fat = archivo.leer_sectores(primero_mini_fat, std::nullopt);
+      auto mini_fat = archivo.leer_sectores(primero_mini_fat, std::nullopt, archivo.retenido_);
       if (!mini_fat) return fallo(std::move(mini_fat.error()));
       archivo.mini_fat_ = enteros(*mini_fat);
     }
@@ -144,7 +152,8 @@ Resultado<std::vector<std::uint32_t>> ArchivoCompuesto::cadena(
 // Reads `tamano` bytes of the chain from `inicio`, or the whole chain when no size is given
 // (the directory, the mini table); a chain shorter than `tamano` is damaged.
 Resultado<std::string> ArchivoCompuesto::leer_sectores(std::uint32_t inicio,
-                                                       std::optional<std::uint64_t> tamano) const {
+                                                       std::optional<std::uint64_t> tamano,
+                                                       Retenido& retenido) const {
   if (tamano && *tamano > maximo_parte) return fallo("un flujo del archivo es enorme");
   const std::size_t necesarios =
       (tamano.value_or(maximo_parte) + tamano_sector_ - 1) / tamano_sector_;
@@ -153,6 +162,7 @@ Resultado<std::string> ArchivoCompuesto::leer_sectores(std::uint32_t inicio,
   std::string salida;
   for (const std::uint32_t s : *pasos) {
     if (s >= sectores_) return fallo("una cadena de sectores sale del archivo");
+    if (!retenido.retener(tamano_sector_)) return fallo("un flujo del archivo es enorme");
     salida.append(datos_.substr((std::size_t{s} + 1) * tamano_sector_, tamano_sector_));
   }
   if (tamano) {
@@ -162,8 +172,8 @@ Resultado<std::string> ArchivoCompuesto::leer_sectores(std::uint32_t inicio,
   return salida;
 }
 
-Resultado<std::string> ArchivoCompuesto::leer_mini(std::uint32_t inicio,
-                                                   std::uint64_t tamano) const {
+Resultado<std::string> ArchivoCompuesto::leer_mini(std::uint32_t inicio, std::uint64_t tamano,
+                                                   Retenido& retenido) const {
   const std::size_t necesarios = (tamano + tamano_mini_sector - 1) / tamano_mini_sector;
   auto pasos = cadena(mini_fat_, inicio, necesarios);
   if (!pasos) return fallo(std::move(pasos.error()));
@@ -171,6 +181,7 @@ Resultado<std::string> ArchivoCompuesto::leer_mini(std::uint32_t inicio,
   for (const std::uint32_t s : *pasos) {
     const std::size_t desde = std::size_t{s} * tamano_mini_sector;
     if (desde >= mini_flujo_.size()) return fallo("una cadena de sectores sale del archivo");
+    if (!retenido.retener(tamano_mini_sector)) return fallo("un flujo del archivo es enorme");
     salida.append(std::string_view(mini_flujo_).substr(desde, tamano_mini_sector));
   }
   if (salida.size() < tamano) return fallo("un flujo del archivo está cortado");
@@ -178,13 +189,13 @@ Resultado<std::string> ArchivoCompuesto::leer_mini(std::uint32_t inicio,
   return salida;
 }
 
-Resultado<std::string> ArchivoCompuesto::flujo(std::string_view nombre) const {
+Resultado<std::string> ArchivoCompuesto::flujo(std::string_view nombre, Retenido& retenido) const {
   const std::string buscado = minusculas_ascii(std::string(nombre));
   for (const Entrada& entrada : entradas_) {
     if (entrada.tipo != tipo_flujo || entrada.nombre != buscado) continue;
     if (entrada.tamano > maximo_parte) return fallo("el flujo {} es enorme", nombre);
-    if (entrada.tamano < corte_mini_) return leer_mini(entrada.inicio, entrada.tamano);
-    return leer_sectores(entrada.inicio, entrada.tamano);
+    if (entrada.tamano < corte_mini_) return leer_mini(entrada.inicio, entrada.tamano, retenido);
+    return leer_sectores(entrada.inicio, entrada.tamano, retenido);
   }
   return fallo("falta el flujo {}", nombre);
 }

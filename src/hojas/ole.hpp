@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "hojas/limites.hpp"
 #include "plataforma/resultado.hpp"
 
 namespace orvi {
@@ -16,11 +17,12 @@ namespace orvi {
 // file or claims more than the file holds is refused, never followed.
 class ArchivoCompuesto {
  public:
-  // `contenido` must outlive the object.
-  static Resultado<ArchivoCompuesto> abrir(std::string_view contenido);
+  // `contenido` and `presupuesto` must outlive the object.
+  static Resultado<ArchivoCompuesto> abrir(std::string_view contenido, Presupuesto& presupuesto);
 
-  // The stream of that name, ASCII letter case aside, wherever it lies in the file.
-  Resultado<std::string> flujo(std::string_view nombre) const;
+  // The stream of that name, ASCII letter case aside, wherever it lies in the file, charged to
+  // `retenido` as it is read.
+  Resultado<std::string> flujo(std::string_view nombre, Retenido& retenido) const;
 
  private:
   struct Entrada {
@@ -30,13 +32,15 @@ class ArchivoCompuesto {
     std::uint64_t tamano = 0;
   };
 
-  ArchivoCompuesto() = default;
+  explicit ArchivoCompuesto(Presupuesto& presupuesto) : retenido_(presupuesto) {}
   Resultado<std::vector<std::uint32_t>> cadena(const std::vector<std::uint32_t>& tabla,
                                                std::uint32_t inicio, std::size_t limite) const;
-  Resultado<std::string> leer_sectores(std::uint32_t inicio,
-                                       std::optional<std::uint64_t> tamano) const;
-  Resultado<std::string> leer_mini(std::uint32_t inicio, std::uint64_t tamano) const;
+  Resultado<std::string> leer_sectores(std::uint32_t inicio, std::optional<std::uint64_t> tamano,
+                                       Retenido& retenido) const;
+  Resultado<std::string> leer_mini(std::uint32_t inicio, std::uint64_t tamano,
+                                   Retenido& retenido) const;
 
+  Retenido retenido_;  // what the object keeps, below
   std::string_view datos_;
   std::size_t tamano_sector_ = 512;
   std::size_t sectores_ = 0;  // sectors that the file holds, the last one maybe cut

@@ -62,18 +62,23 @@ std::string resolver_destino(std::string_view parte, std::string_view destino) {
   return resuelta;
 }
 
-Resultado<std::vector<Relacion>> leer_relaciones(const ArchivoZip& paquete,
-                                                 std::string_view parte) {
+Resultado<std::vector<Relacion>> leer_relaciones(const ArchivoZip& paquete, std::string_view parte,
+                                                 Presupuesto& presupuesto) {
   const std::string nombre = parte.empty() ? "_rels/.rels" : parte_de_relaciones(parte);
   std::vector<Relacion> relaciones;
   if (!paquete.tiene(nombre)) return relaciones;
-  ParteXml xml;
+  ParteXml xml(presupuesto);
   if (auto leida = leer_xml(paquete, nombre, xml); !leida) return fallo(std::move(leida.error()));
   for (const auto& nodo : xml.documento.document_element().children()) {
     if (!es(nodo, "Relationship")) continue;
     if (std::string_view(nodo.attribute("TargetMode").value()) == "External") continue;
-    relaciones.push_back({nodo.attribute("Id").value(), nodo.attribute("Type").value(),
-                          resolver_destino(parte, nodo.attribute("Target").value())});
+    Relacion relacion{nodo.attribute("Id").value(), nodo.attribute("Type").value(),
+                      resolver_destino(parte, nodo.attribute("Target").value())};
+    if (!presupuesto.gastar(sizeof(Relacion) + relacion.id.size() + relacion.tipo.size() +
+                            relacion.destino.size())) {
+      return fallo("el libro tiene demasiadas relaciones");
+    }
+    relaciones.push_back(std::move(relacion));
   }
   return relaciones;
 }
@@ -88,17 +93,18 @@ const Relacion* relacion_de_tipo(const std::vector<Relacion>& relaciones, std::s
   return nullptr;
 }
 
-Resultado<Paquete> abrir_paquete(std::string_view contenido, std::string_view libro_por_defecto) {
-  auto zip = ArchivoZip::abrir(contenido);
+Resultado<Paquete> abrir_paquete(std::string_view contenido, std::string_view libro_por_defecto,
+                                 Presupuesto& presupuesto) {
+  auto zip = ArchivoZip::abrir(contenido, presupuesto);
   if (!zip) return fallo(std::move(zip.error()));
-  auto propias = leer_relaciones(*zip, "");
+  auto propias = leer_relaciones(*zip, "", presupuesto);
   if (!propias) return fallo(std::move(propias.error()));
   std::string libro(libro_por_defecto);
   if (const Relacion* documento = relacion_de_tipo(*propias, "officeDocument")) {
     libro = documento->destino;
   }
   if (!zip->tiene(libro)) return fallo("falta el libro {}", libro);
-  auto relaciones = leer_relaciones(*zip, libro);
+  auto relaciones = leer_relaciones(*zip, libro, presupuesto);
   if (!relaciones) return fallo(std::move(relaciones.error()));
   return Paquete{std::move(*zip), std::move(libro), std::move(*relaciones)};
 }
@@ -110,6 +116,7 @@ HojasDelPaquete::HojasDelPaquete(const Paquete& paquete, Presupuesto& presupuest
 
 Resultado<> HojasDelPaquete::agregar(std::string nombre, std::string_view id) {
   if (libro_.hojas.size() == maximo_hojas) return fallo("el libro tiene demasiadas hojas");
+  if (auto cobrado = cobrar_texto(presupuesto_, nombre); !cobrado) return cobrado;
   const auto relacion = relaciones_.find(id);
   if (relacion == relaciones_.end()) {
     libro_.hojas.push_back({std::move(nombre), fallo("la hoja no tiene su parte")});

@@ -24,8 +24,10 @@ struct Relacion {
   std::string destino;  // the part name it points to, resolved
 };
 
-// The relationships of `parte` ("" for the package's own). A part without any gives none.
-Resultado<std::vector<Relacion>> leer_relaciones(const ArchivoZip& paquete, std::string_view parte);
+// The relationships of `parte` ("" for the package's own), each charged to the budget. A part
+// without any gives none.
+Resultado<std::vector<Relacion>> leer_relaciones(const ArchivoZip& paquete, std::string_view parte,
+                                                 Presupuesto& presupuesto);
 
 // The target of a relationship of `parte` as a part name: relative to the part's folder, or
 // from the package's root when it starts with "/"; "." and ".." resolved, "%XX" decoded.
@@ -42,7 +44,8 @@ struct Paquete {
 };
 
 // `libro_por_defecto` is the workbook's usual name, used when no relationship names one.
-Resultado<Paquete> abrir_paquete(std::string_view contenido, std::string_view libro_por_defecto);
+Resultado<Paquete> abrir_paquete(std::string_view contenido, std::string_view libro_por_defecto,
+                                 Presupuesto& presupuesto);
 
 // The relationship to the workbook's table of shared strings, when the package holds that part;
 // a workbook whose sheets need no strings may well lack it.
@@ -60,7 +63,8 @@ class HojasDelPaquete {
   HojasDelPaquete(const Paquete& paquete, Presupuesto& presupuesto, Lector leer);
 
   // The sheet `nombre`, whose part the workbook's relationship `id` names; a sheet without its
-  // part is one that cannot be read. Fails, for the whole workbook, past maximo_hojas sheets.
+  // part is one that cannot be read. Fails, for the whole workbook, past maximo_hojas sheets or
+  // when the budget cannot pay for the name.
   Resultado<> agregar(std::string nombre, std::string_view id);
 
   // Fails when the workbook lists no sheet.

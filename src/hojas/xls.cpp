@@ -44,9 +44,13 @@ class Registros {
     return std::optional<Registro>(Registro{*tipo, *datos});
   }
 
-  // The data of the CONTINUE records that follow, which carry on the record just read.
-  std::vector<std::string_view> continuaciones() {
-    std::vector<std::string_view> partes;
+  // The record just read and the data of the CONTINUE records that follow, which carry it on.
+  // The list is charged to `retenido` as it grows: a record followed by millions of empty
+  // CONTINUE records costs what the budget allows, and no more.
+  Resultado<std::vector<std::string_view>> continuado(std::string_view datos, Retenido& retenido) {
+    // A vector may hold twice its size while it grows.
+    constexpr std::size_t por_parte = 2 * sizeof(std::string_view);
+    std::vector<std::string_view> partes{datos};
     for (;;) {
       const std::size_t antes = posicion_;
       auto registro = siguiente();
@@ -54,6 +58,7 @@ class Registros {
         posicion_ = antes;
         return partes;
       }
+      if (!retenido.retener(por_parte)) return fallo("un registro del libro es enorme");
       partes.push_back((*registro)->datos);
     }
   }
@@ -200,9 +205,10 @@ Resultado<Globales> leer_globales(std::string_view flujo, Presupuesto& presupues
       if (!nombre) return fallo("la lista de hojas está cortada");
       globales.hojas.push_back({std::move(*nombre), *posicion});
     } else if (r.tipo == sst) {
-      std::vector<std::string_view> partes{r.datos};
-      for (const auto parte : registros.continuaciones()) partes.push_back(parte);
-      Continuo datos(std::move(partes));
+      Retenido retenido(presupuesto);
+      auto partes = registros.continuado(r.datos, retenido);
+      if (!partes) return fallo(std::move(partes.error()));
+      Continuo datos(std::move(*partes));
       const auto total = datos.entero(4);
       const auto unicas = total ? datos.entero(4) : std::nullopt;
       if (!unicas) return fallo("la tabla de textos está cortada");
@@ -294,9 +300,10 @@ Resultado<std::vector<Celda>> leer_registros_de_hoja(Registros& registros,
             siguiente = registros.siguiente();
           }
           if (!siguiente || !*siguiente || (*siguiente)->tipo != string) return cortada();
-          std::vector<std::string_view> partes{(*siguiente)->datos};
-          for (const auto parte : registros.continuaciones()) partes.push_back(parte);
-          Continuo datos(std::move(partes));
+          Retenido retenido(presupuesto);
+          auto partes = registros.continuado((*siguiente)->datos, retenido);
+          if (!partes) return fallo(std::move(partes.error()));
+          Continuo datos(std::move(*partes));
           auto texto = texto_biff(datos);
           if (!texto) return cortada();
           puesta = poner(*fila, *columna, std::move(*texto));
@@ -335,9 +342,10 @@ Resultado<std::vector<Celda>> leer_hoja_xls(std::string_view flujo, std::uint32_
 }  // namespace
 
 Resultado<LibroLeido> leer_xls(std::string_view contenido, Presupuesto& presupuesto) {
-  auto archivo = ArchivoCompuesto::abrir(contenido);
+  auto archivo = ArchivoCompuesto::abrir(contenido, presupuesto);
   if (!archivo) return fallo(std::move(archivo.error()));
-  auto flujo = archivo->flujo("Workbook");
+  Retenido retenido(presupuesto);  // the stream, held while its sheets are read
+  auto flujo = archivo->flujo("Workbook", retenido);
   if (!flujo) return fallo(std::move(flujo.error()));
   auto globales = leer_globales(*flujo, presupuesto);
   if (!globales) return fallo(std::move(globales.error()));

@@ -76,7 +76,8 @@ std::optional<std::string> texto_rico(Bytes& bytes) {
 
 Resultado<std::vector<std::string>> leer_cadenas(const ArchivoZip& zip, const std::string& parte,
                                                  Presupuesto& presupuesto) {
-  auto datos = zip.leer(parte);
+  Retenido retenido(presupuesto);
+  auto datos = zip.leer(parte, retenido);
   if (!datos) return fallo(std::move(datos.error()));
   std::vector<std::string> cadenas;
   Registros registros(*datos);
@@ -150,7 +151,8 @@ Resultado<std::optional<ValorCelda>> valor_de(const Registro& registro, Bytes& b
 Resultado<std::vector<Celda>> leer_hoja_xlsb(const ArchivoZip& zip, const std::string& parte,
                                              const std::vector<std::string>& cadenas,
                                              Presupuesto& presupuesto) {
-  auto datos = zip.leer(parte);
+  Retenido retenido(presupuesto);
+  auto datos = zip.leer(parte, retenido);
   if (!datos) return fallo(std::move(datos.error()));
   CeldasDeHoja celdas(presupuesto);
   std::uint32_t fila = 0;
@@ -193,9 +195,10 @@ Resultado<std::vector<Celda>> leer_hoja_xlsb(const ArchivoZip& zip, const std::s
 }  // namespace
 
 Resultado<LibroLeido> leer_xlsb(std::string_view contenido, Presupuesto& presupuesto) {
-  auto paquete = abrir_paquete(contenido, "xl/workbook.bin");
+  auto paquete = abrir_paquete(contenido, "xl/workbook.bin", presupuesto);
   if (!paquete) return fallo(std::move(paquete.error()));
-  auto datos = paquete->zip.leer(paquete->libro);
+  Retenido retenido(presupuesto);  // the workbook's part, held while its sheets are read
+  auto datos = paquete->zip.leer(paquete->libro, retenido);
   if (!datos) return fallo(std::move(datos.error()));
 
   std::vector<std::string> cadenas;

@@ -83,7 +83,7 @@ std::string texto_de_cadena(const pugi::xml_node& item) {
 
 Resultado<std::vector<std::string>> leer_cadenas(const ArchivoZip& zip, const std::string& parte,
                                                  Presupuesto& presupuesto) {
-  ParteXml xml;
+  ParteXml xml(presupuesto);
   if (auto leida = leer_xml(zip, parte, xml); !leida) return fallo(std::move(leida.error()));
   std::vector<std::string> cadenas;
   for (const auto& item : xml.documento.document_element().children()) {
@@ -127,7 +127,7 @@ Resultado<std::optional<ValorCelda>> valor_de(const pugi::xml_node& c,
 Resultado<std::vector<Celda>> leer_hoja_xlsx(const ArchivoZip& zip, const std::string& parte,
                                              const std::vector<std::string>& cadenas,
                                              Presupuesto& presupuesto) {
-  ParteXml xml;
+  ParteXml xml(presupuesto);
   if (auto leida = leer_xml(zip, parte, xml); !leida) return fallo(std::move(leida.error()));
   const auto datos = hijo(xml.documento.document_element(), "sheetData");
   CeldasDeHoja celdas(presupuesto);
@@ -166,13 +166,30 @@ Resultado<std::vector<Celda>> leer_hoja_xlsx(const ArchivoZip& zip, const std::s
 }  // namespace
 
 Resultado<LibroLeido> leer_xlsx(std::string_view contenido, Presupuesto& presupuesto) {
-  auto paquete = abrir_paquete(contenido, "xl/workbook.xml");
+  auto paquete = abrir_paquete(contenido, "xl/workbook.xml", presupuesto);
   if (!paquete) return fallo(std::move(paquete.error()));
-  ParteXml xml;
-  if (auto leida = leer_xml(paquete->zip, paquete->libro, xml); !leida)
-    return fallo(std::move(leida.error()));
-  const auto raiz = xml.documento.document_element();
-  if (!es(raiz, "workbook")) return fallo("el libro no es de Excel");
+  // The list of sheets, taken out of the workbook's part before any other part is parsed, so
+  // that no two trees are ever held at once.
+  std::vector<std::pair<std::string, std::string>> lista;  // name and relationship id
+  {
+    ParteXml xml(presupuesto);
+    if (auto leida = leer_xml(paquete->zip, paquete->libro, xml); !leida)
+      return fallo(std::move(leida.error()));
+    const auto raiz = xml.documento.document_element();
+    if (!es(raiz, "workbook")) return fallo("el libro no es de Excel");
+    for (const auto& sheet : hijo(raiz, "sheets").children()) {
+      if (!es(sheet, "sheet")) continue;
+      if (lista.size() == maximo_hojas) return fallo("el libro tiene demasiadas hojas");
+      std::string nombre = sin_escapes(sheet.attribute("name").value());
+      sanear_utf8(nombre);
+      std::string id = atributo(sheet, "id").value();
+      // Kept apart from the tree, and charged again in the list of sheets.
+      if (!presupuesto.gastar(2 * sizeof(std::string) + nombre.size() + id.size())) {
+        return fallo("el libro tiene demasiadas hojas");
+      }
+      lista.emplace_back(std::move(nombre), std::move(id));
+    }
+  }
 
   std::vector<std::string> cadenas;
   if (const Relacion* tabla = tabla_de_cadenas(*paquete)) {
@@ -184,12 +201,8 @@ Resultado<LibroLeido> leer_xlsx(std::string_view contenido, Presupuesto& presupu
   HojasDelPaquete hojas(*paquete, presupuesto, [&](const std::string& parte) {
     return leer_hoja_xlsx(paquete->zip, parte, cadenas, presupuesto);
   });
-  for (const auto& sheet : hijo(raiz, "sheets").children()) {
-    if (!es(sheet, "sheet")) continue;
-    std::string nombre = sin_escapes(sheet.attribute("name").value());
-    sanear_utf8(nombre);
-    if (auto agregada = hojas.agregar(std::move(nombre), atributo(sheet, "id").value());
-        !agregada) {
+  for (auto& [nombre, id] : lista) {
+    if (auto agregada = hojas.agregar(std::move(nombre), id); !agregada) {
       return fallo(std::move(agregada.error()));
     }
   }

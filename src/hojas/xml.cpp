@@ -34,10 +34,11 @@ std::size_t memoria_estimada(std::string_view texto) {
 }  // namespace
 
 Resultado<> leer_xml(const ArchivoZip& zip, std::string_view nombre, ParteXml& parte) {
-  auto texto = zip.leer(nombre);
+  auto texto = zip.leer(nombre, parte.retenido);
   if (!texto) return fallo(std::move(texto.error()));
   parte.texto = std::move(*texto);
-  if (memoria_estimada(parte.texto) > maximo_memoria_xml) {
+  const std::size_t arbol = memoria_estimada(parte.texto);
+  if (!parte.retenido.retener(arbol)) {
     return fallo("una parte del libro es enorme");
   }
   constexpr unsigned opciones = pugi::parse_default | pugi::parse_ws_pcdata;

@@ -5,6 +5,7 @@
 
 #include <pugixml.hpp>
 
+#include "hojas/limites.hpp"
 #include "hojas/zip.hpp"
 #include "plataforma/resultado.hpp"
 
@@ -12,12 +13,17 @@ namespace orvi {
 
 // The parts of a package are parsed by pugixml into a tree, which costs far more memory than
 // the text when the text is made of tiny elements. So the tree's size is estimated from the
-// text first, and a part whose tree would not fit within the limit is refused unparsed.
+// text first, and a part whose tree would not fit within what is left of the workbook's budget
+// is refused unparsed.
 // pugixml itself parses without recursion and knows no entities beyond the five of XML, so
 // nesting and entity expansion cost it nothing more.
 
 // A part of a package parsed in place: the tree points into the text, which lives beside it.
+// Both are charged to the workbook's budget for as long as they live.
 struct ParteXml {
+  explicit ParteXml(Presupuesto& presupuesto) : retenido(presupuesto) {}
+
+  Retenido retenido;
   std::string texto;
   pugi::xml_document documento;
 };

@@ -23,6 +23,9 @@ std::size_t entradas_posibles(std::string_view contenido) {
   return cantidad;
 }
 
+// What an entry of a hash map costs besides its key, about.
+constexpr std::size_t por_entrada = 64;
+
 }  // namespace
 
 std::string clave_parte(std::string_view nombre) {
@@ -35,7 +38,7 @@ std::string clave_parte(std::string_view nombre) {
   return clave;
 }
 
-Resultado<ArchivoZip> ArchivoZip::abrir(std::string_view contenido) {
+Resultado<ArchivoZip> ArchivoZip::abrir(std::string_view contenido, Presupuesto& presupuesto) {
   if (contenido.size() < 22 || contenido.substr(0, 2) != "PK") return fallo("no es un archivo zip");
   if (entradas_posibles(contenido) > maximo_partes) return fallo("el zip tiene demasiadas partes");
   zip_error_t error;
@@ -61,8 +64,11 @@ Resultado<ArchivoZip> ArchivoZip::abrir(std::string_view contenido) {
   for (zip_int64_t i = 0; i < cantidad; ++i) {
     const char* nombre = zip_get_name(archivo, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW);
     if (nombre == nullptr) continue;
-    // Of two parts with one name, the first is the one used.
-    resultado.indices_.emplace(clave_parte(nombre), static_cast<std::uint64_t>(i));
+    // Of two parts with one name, the first is the one used. Names may be long: each is
+    // charged with its entry.
+    std::string clave = clave_parte(nombre);
+    if (!presupuesto.gastar(por_entrada + clave.size())) return fallo("el zip es enorme");
+    resultado.indices_.emplace(std::move(clave), static_cast<std::uint64_t>(i));
   }
   return resultado;
 }
@@ -90,7 +96,7 @@ bool ArchivoZip::tiene(std::string_view nombre) const {
   return indices_.contains(clave_parte(nombre));
 }
 
-Resultado<std::string> ArchivoZip::leer(std::string_view nombre) const {
+Resultado<std::string> ArchivoZip::leer(std::string_view nombre, Retenido& retenido) const {
   const auto encontrado = indices_.find(clave_parte(nombre));
   if (encontrado == indices_.end()) return fallo("falta la parte {}", nombre);
   if (inflados_ >= maximo_inflado) return fallo("el libro es enorme");
@@ -110,7 +116,7 @@ Resultado<std::string> ArchivoZip::leer(std::string_view nombre) const {
       return fallo("la parte {} es enorme", nombre);
     }
     inflados_ += static_cast<std::size_t>(leidos);
-    if (inflados_ > maximo_inflado) {
+    if (inflados_ > maximo_inflado || !retenido.retener(static_cast<std::size_t>(leidos))) {
       zip_fclose(parte);
       return fallo("el libro es enorme");
     }

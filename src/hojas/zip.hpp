@@ -5,6 +5,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "hojas/limites.hpp"
 #include "plataforma/resultado.hpp"
 
 struct zip;
@@ -15,11 +16,12 @@ namespace orvi {
 // case aside and without a leading "/", as package part names are compared; each part is
 // inflated up to maximo_parte bytes and no further, whatever size its header claims, and its
 // checksum is verified. All the reads of one archive together inflate up to maximo_inflado
-// bytes: past that, every read fails.
+// bytes: past that, every read fails. A part's text is charged to its reader's budget as it is
+// inflated, so that it never holds more than the budget allows.
 class ArchivoZip {
  public:
-  // `contenido` must outlive the archive.
-  static Resultado<ArchivoZip> abrir(std::string_view contenido);
+  // `contenido` must outlive the archive. Its index of part names is charged to `presupuesto`.
+  static Resultado<ArchivoZip> abrir(std::string_view contenido, Presupuesto& presupuesto);
   ArchivoZip(ArchivoZip&& otro) noexcept;
   ArchivoZip& operator=(ArchivoZip&& otro) noexcept;
   ArchivoZip(const ArchivoZip&) = delete;
@@ -27,7 +29,9 @@ class ArchivoZip {
   ~ArchivoZip();
 
   bool tiene(std::string_view nombre) const;
-  Resultado<std::string> leer(std::string_view nombre) const;
+  // The part's text, charged to `retenido` block by block: whoever holds the text holds the
+  // charge.
+  Resultado<std::string> leer(std::string_view nombre, Retenido& retenido) const;
 
  private:
   explicit ArchivoZip(zip* archivo) : archivo_(archivo) {}

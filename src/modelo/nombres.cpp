@@ -129,6 +129,12 @@ std::string clave_nombre(std::string_view nombre) {
   clave.reserve(nombre.size());
   std::size_t posicion = 0;
   while (posicion < nombre.size()) {
+    // ASCII, the most of any name, folds byte by byte as plegar_para_clave would fold it.
+    if (const char c = nombre[posicion]; static_cast<unsigned char>(c) < 0x80) {
+      ++posicion;
+      if (!es_espacio(static_cast<unsigned char>(c))) clave.push_back(minuscula_ascii(c));
+      continue;
+    }
     if (const auto c = plegar_para_clave(leer_caracter(nombre, posicion))) {
       escribir_caracter(*c, clave);
     }

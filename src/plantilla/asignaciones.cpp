@@ -77,14 +77,20 @@ Resultado<Guardado> fila_asignacion(Carga& c) {
   auto& p = c.proyecto;
   if (!c.asignaciones) c.asignaciones.emplace(p);
   auto& indice = *c.asignaciones;
+  // What the row builds from its cells, given back when it ends.
+  Retenido retenido(c.presupuesto);
+  const auto fallo_de_piezas = [&](const std::string& error) {
+    c.agotado = retenido.rehusado();
+    return fallo(error);
+  };
   const std::string texto_grupos = c.celda("Grupo");
   if (texto_grupos.empty()) return fallo("falta el {}.", "grupo");
-  const auto grupos = grupos_de_celda(c.claves, texto_grupos);
-  if (!grupos) return fallo(grupos.error());
+  const auto grupos = grupos_de_celda(c.claves, texto_grupos, retenido);
+  if (!grupos) return fallo_de_piezas(grupos.error());
   const std::string texto_docentes = c.celda("Docente");
   if (texto_docentes.empty()) return fallo("falta el {}.", "docente");
-  const auto docentes = docentes_de_celda(c.claves, texto_docentes);
-  if (!docentes) return fallo(docentes.error());
+  const auto docentes = docentes_de_celda(c.claves, texto_docentes, retenido);
+  if (!docentes) return fallo_de_piezas(docentes.error());
 
   const std::string texto_asignatura = c.celda("Asignatura");
   if (texto_asignatura.empty()) return fallo("falta la asignatura.");

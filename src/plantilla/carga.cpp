@@ -35,8 +35,10 @@ constexpr std::array<Seccion, 5> secciones = {{{"Asignaturas", true, fila_asigna
 }  // namespace
 
 Resultado<std::vector<HojaPlantilla>> abrir_plantilla(const std::filesystem::path& ruta) {
+  // A workbook that asked for more than its budget is one that cannot be read: loading the
+  // sheets that fitted would leave out the others without a word.
   auto libro = leer_libro(ruta);
-  if (!libro) return fallo(std::string(no_se_lee));
+  if (!libro || libro->agotado) return fallo(std::string(no_se_lee));
   std::vector<HojaPlantilla> hojas;
   std::size_t filas = 0;
   for (const Seccion& seccion : secciones) {
@@ -54,8 +56,23 @@ Resultado<std::vector<HojaPlantilla>> abrir_plantilla(const std::filesystem::pat
   return hojas;
 }
 
-ResumenCarga leer_plantilla(Proyecto& proyecto, std::vector<HojaPlantilla> hojas) {
-  Carga carga(proyecto);
+Resultado<ResumenCarga> leer_plantilla(Proyecto& proyecto, std::vector<HojaPlantilla> hojas) {
+  // The cells and the header keys are what is left of the workbook's read; the rows spend
+  // what they leave.
+  Presupuesto presupuesto;
+  for (const HojaPlantilla& hoja : hojas) {
+    for (const auto& [clave, columna] : hoja.columnas) {
+      if (!presupuesto.gastar(sizeof(std::string) + sizeof(columna) + clave.size())) {
+        return fallo(std::string(no_se_lee));
+      }
+    }
+    for (const FilaPlantilla& fila : hoja.filas) {
+      std::size_t costo = sizeof(FilaPlantilla);
+      for (const auto& [columna, valor] : fila.celdas) costo += costo_de_celda(valor);
+      if (!presupuesto.gastar(costo)) return fallo(std::string(no_se_lee));
+    }
+  }
+  Carga carga(proyecto, presupuesto);
   ResumenCarga resumen;
   std::vector<SeccionImportada> hechas;
   for (const Seccion& seccion : secciones) {
@@ -66,9 +83,12 @@ ResumenCarga leer_plantilla(Proyecto& proyecto, std::vector<HojaPlantilla> hojas
     carga.hoja = &*hoja;
     carga.tomados.clear();
     SeccionImportada hecha{seccion.nombre, 0, 0, seccion.femenino};
-    for (const FilaPlantilla& fila : hoja->filas) {
+    for (FilaPlantilla& fila : hoja->filas) {
       carga.fila = &fila;
       const auto guardada = seccion.fila(carga);
+      if (carga.agotado) return fallo(std::string(no_se_lee));
+      // What the row named is in the project now, or in its message.
+      std::vector<std::pair<std::uint32_t, ValorCelda>>().swap(fila.celdas);
       if (!guardada) {
         resumen.avisos.push_back(
             fmt::format("{}, fila {}: {}", seccion.nombre, fila.numero_fila, guardada.error()));
@@ -97,7 +117,9 @@ Resultado<ResultadoCarga> cargar_plantilla(Estado& estado, const std::filesystem
   ResumenCarga resumen;
   auto proyecto = modificar(estado, [&](Proyecto& copia_proyecto) -> Resultado<> {
     if (!hojas) return fallo(hojas.error());
-    resumen = leer_plantilla(copia_proyecto, std::move(*hojas));
+    auto leida = leer_plantilla(copia_proyecto, std::move(*hojas));
+    if (!leida) return fallo(std::move(leida.error()));
+    resumen = std::move(*leida);
     return {};
   });
   if (!proyecto) return fallo(std::move(proyecto.error()));

@@ -26,8 +26,11 @@ inline constexpr std::size_t maximo_filas_plantilla = 10'000;
 // none of the data sheets.
 Resultado<std::vector<HojaPlantilla>> abrir_plantilla(const std::filesystem::path& ruta);
 
-// Loads the sheets into the project copy, in the fixed order of the sheets. Never fails.
-ResumenCarga leer_plantilla(Proyecto& proyecto, std::vector<HojaPlantilla> hojas);
+// Loads the sheets into the project copy, in the fixed order of the sheets. What the rows
+// build from the workbook's cells is charged, with the cells, to a workbook's budget: a
+// template that would pass it is refused as one that cannot be read, and the copy is then to
+// be discarded.
+Resultado<ResumenCarga> leer_plantilla(Proyecto& proyecto, std::vector<HojaPlantilla> hojas);
 
 // The command: makes the safety copy "antes-de-excel" of the project file, then loads the
 // template at `ruta` into the open project and saves it. A refused template leaves the project

@@ -52,7 +52,7 @@ std::size_t elegir(const Candidatos& candidatos, const std::unordered_set<std::s
 
 template <class T>
 Resultado<std::vector<Candidatos>> piezas_de_celda(const Claves<T>& claves, std::string_view texto,
-                                                   std::string_view que) {
+                                                   std::string_view que, Retenido& retenido) {
   std::vector<Candidatos> piezas;
   std::size_t inicio = 0;
   for (;;) {
@@ -60,6 +60,9 @@ Resultado<std::vector<Candidatos>> piezas_de_celda(const Claves<T>& claves, std:
     const std::string_view pieza = texto.substr(inicio, mas - inicio);
     auto candidatos = claves.buscar(clave_nombre(pieza));
     if (candidatos.empty()) return fallo("no existe el {} «{}».", que, recortar(pieza));
+    if (!retenido.retener(costo_de_pieza + sizeof(std::size_t) * candidatos.size())) {
+      return fallo("la celda tiene demasiados nombres.");
+    }
     piezas.push_back(std::move(candidatos));
     if (mas == std::string_view::npos) return piezas;
     inicio = mas + 1;
@@ -67,9 +70,10 @@ Resultado<std::vector<Candidatos>> piezas_de_celda(const Claves<T>& claves, std:
 }
 
 template Resultado<std::vector<Candidatos>> piezas_de_celda(const Claves<Grupo>&, std::string_view,
-                                                            std::string_view);
+                                                            std::string_view, Retenido&);
 template Resultado<std::vector<Candidatos>> piezas_de_celda(const Claves<Docente>&,
-                                                            std::string_view, std::string_view);
+                                                            std::string_view, std::string_view,
+                                                            Retenido&);
 
 Resultado<Candidatos> sede_por_nombre(Proyecto& proyecto, ClavesProyecto& claves,
                                       std::string_view nombre) {

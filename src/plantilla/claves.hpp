@@ -9,16 +9,19 @@
 #include <unordered_set>
 #include <vector>
 
+#include "hojas/limites.hpp"
 #include "modelo/nombres.hpp"
 #include "modelo/registros.hpp"
 #include "plataforma/resultado.hpp"
 
 namespace orvi {
 
-// The names of a project as a template load matches them: the key of every name computed
-// once, and kept in step with the project as rows store elements.
+// The names of a project as a template load matches them, found by their keys and kept in
+// step with the project as rows store elements.
 
-// The key of each element of one list of the project, and the positions of each key.
+// The positions of each key in one list of the project. Only a hash of each element's key is
+// kept, never the key itself, so that a list of long names costs no second copy of them; a
+// lookup computes the keys of the few elements whose hash is the one sought.
 template <class T>
 class Claves {
  public:
@@ -27,38 +30,49 @@ class Claves {
   Claves(const std::vector<T>& lista, Funcion clave) : lista_(&lista), clave_(clave) { al_dia(); }
 
   // The positions whose key is `clave`, in stored order.
-  [[nodiscard]] const std::vector<std::size_t>& buscar(const std::string& clave) const {
-    static const std::vector<std::size_t> ninguna;
-    const auto encontradas = posiciones_.find(clave);
-    return encontradas == posiciones_.end() ? ninguna : encontradas->second;
+  [[nodiscard]] std::vector<std::size_t> buscar(const std::string& clave) const {
+    std::vector<std::size_t> halladas;
+    const auto encontradas = posiciones_.find(resumen(clave));
+    if (encontradas == posiciones_.end()) return halladas;
+    for (const std::size_t posicion : encontradas->second) {
+      if (de(posicion) == clave) halladas.push_back(posicion);
+    }
+    return halladas;
   }
 
-  [[nodiscard]] const std::string& de(std::size_t posicion) const { return claves_[posicion]; }
+  // The key of the element at `posicion`.
+  [[nodiscard]] std::string de(std::size_t posicion) const { return clave_((*lista_)[posicion]); }
 
   // After an element was stored in its old place: its key again.
   void guardado(std::size_t posicion) {
-    std::string clave = clave_((*lista_)[posicion]);
-    if (clave == claves_[posicion]) return;
-    auto& antes = posiciones_[claves_[posicion]];
-    antes.erase(std::find(antes.begin(), antes.end(), posicion));
-    auto& ahora = posiciones_[clave];
-    ahora.insert(std::lower_bound(ahora.begin(), ahora.end(), posicion), posicion);
-    claves_[posicion] = std::move(clave);
+    const std::size_t ahora = resumen(de(posicion));
+    const std::size_t antes = resumenes_[posicion];
+    if (ahora == antes) return;
+    auto& de_antes = posiciones_[antes];
+    de_antes.erase(std::find(de_antes.begin(), de_antes.end(), posicion));
+    if (de_antes.empty()) posiciones_.erase(antes);
+    auto& de_ahora = posiciones_[ahora];
+    de_ahora.insert(std::lower_bound(de_ahora.begin(), de_ahora.end(), posicion), posicion);
+    resumenes_[posicion] = ahora;
   }
 
   // After elements were appended: their keys.
   void al_dia() {
-    while (claves_.size() < lista_->size()) {
-      claves_.push_back(clave_((*lista_)[claves_.size()]));
-      posiciones_[claves_.back()].push_back(claves_.size() - 1);
+    while (resumenes_.size() < lista_->size()) {
+      resumenes_.push_back(resumen(de(resumenes_.size())));
+      posiciones_[resumenes_.back()].push_back(resumenes_.size() - 1);
     }
   }
 
  private:
+  static std::size_t resumen(std::string_view clave) {
+    return std::hash<std::string_view>{}(clave);
+  }
+
   const std::vector<T>* lista_;
   Funcion clave_;
-  std::vector<std::string> claves_;
-  std::unordered_map<std::string, std::vector<std::size_t>> posiciones_;
+  std::vector<std::size_t> resumenes_;  // the hash of each element's key, by position
+  std::unordered_map<std::size_t, std::vector<std::size_t>> posiciones_;  // by hash
 };
 
 struct ClavesProyecto {
@@ -82,19 +96,27 @@ using Candidatos = std::vector<std::size_t>;
 std::size_t elegir(const Candidatos& candidatos, const std::unordered_set<std::size_t>& tomados,
                    const std::function<int(std::size_t)>& puntaje);
 
+// What one piece of a cell costs while its row is matched, besides its candidates: its list of
+// them, its id in the row's lists and in the stored element, its place among those chosen.
+inline constexpr std::size_t costo_de_pieza = 128;
+
 // The groups, or teachers, that each "+"-separated piece of `texto` names, in the order
-// written; never none for a piece. A piece that names nothing: "no existe el {} «{}».".
+// written; never none for a piece. A piece that names nothing: "no existe el {} «{}».". Each
+// piece is charged to `retenido` as it is made, so that a cell of millions of pieces ends when
+// the budget does (`retenido` then says it was refused).
 template <class T>
 Resultado<std::vector<Candidatos>> piezas_de_celda(const Claves<T>& claves, std::string_view texto,
-                                                   std::string_view que);
+                                                   std::string_view que, Retenido& retenido);
 
 inline Resultado<std::vector<Candidatos>> grupos_de_celda(const ClavesProyecto& claves,
-                                                          std::string_view texto) {
-  return piezas_de_celda(claves.grupos, texto, "grupo");
+                                                          std::string_view texto,
+                                                          Retenido& retenido) {
+  return piezas_de_celda(claves.grupos, texto, "grupo", retenido);
 }
 inline Resultado<std::vector<Candidatos>> docentes_de_celda(const ClavesProyecto& claves,
-                                                            std::string_view texto) {
-  return piezas_de_celda(claves.docentes, texto, "docente");
+                                                            std::string_view texto,
+                                                            Retenido& retenido) {
+  return piezas_de_celda(claves.docentes, texto, "docente", retenido);
 }
 
 // The sites that `nombre` (trimmed) names: for an empty name the project's first; else every

@@ -37,7 +37,8 @@ struct IndiceAsignaciones {
 
 // What one load keeps while it goes through the rows.
 struct Carga {
-  explicit Carga(Proyecto& p) : proyecto(p), claves(p) {
+  Carga(Proyecto& p, Presupuesto& presupuesto_libro)
+      : proyecto(p), claves(p), presupuesto(presupuesto_libro) {
     for (const auto& jornada : lista_jornadas(p.configuracion)) {
       jornadas.push_back(clave_nombre(jornada.nombre));
     }
@@ -51,6 +52,10 @@ struct Carga {
   // The elements that earlier rows of the current sheet updated, by position in their list.
   std::unordered_set<std::size_t> tomados;
   std::optional<IndiceAsignaciones> asignaciones;  // made by the first assignment row
+  // The budget of the workbook, which the rows go on spending for what they build from it;
+  // once it refused a row, the load ends.
+  Presupuesto& presupuesto;
+  bool agotado = false;
 
   const HojaPlantilla* hoja = nullptr;
   const FilaPlantilla* fila = nullptr;

@@ -84,6 +84,8 @@ std::size_t contar_caracteres(std::string_view texto) {
 }
 
 bool es_espacio(char32_t caracter) {
+  // The ASCII white space, as Unicode has it, without asking ICU for each letter of a name.
+  if (caracter < 0x80) return caracter == ' ' || (caracter >= '\t' && caracter <= '\r');
   return u_hasBinaryProperty(static_cast<UChar32>(caracter), UCHAR_WHITE_SPACE) != 0;
 }
 

@@ -245,30 +245,35 @@ inline std::string bof_biff(std::uint16_t tipo) {
   return registro_biff(0x0809, datos + std::string(12, '\0'));
 }
 
-// A compound file of one stream, "Workbook", with 512-byte sectors: the sector table first,
-// then the directory, then the stream.
-inline std::string compuesto(std::string flujo) {
+// A compound file of one stream, "Workbook": the sector table first, then the directory, then
+// the stream. Sectors of 512 bytes, as version 3 has them, hold a stream of up to 7 MB; with
+// `grandes`, version 4's sectors of 4,096 bytes hold one of up to the reader's bound.
+inline std::string compuesto(std::string flujo, bool grandes = false) {
   if (flujo.size() < 4096) flujo.resize(4096, '\0');  // past the cut for the small streams
-  const std::size_t sectores_flujo = (flujo.size() + 511) / 512;
+  const std::size_t sector = grandes ? 4096 : 512;
+  const std::size_t por_sector = sector / 4;
+  const std::size_t sectores_flujo = (flujo.size() + sector - 1) / sector;
   std::size_t sectores_tabla = 1;
-  while (sectores_tabla * 128 < sectores_tabla + 1 + sectores_flujo) ++sectores_tabla;
+  while (sectores_tabla * por_sector < sectores_tabla + 1 + sectores_flujo) ++sectores_tabla;
   if (sectores_tabla > 109) std::abort();
   const auto directorio = static_cast<std::uint32_t>(sectores_tabla);
   std::string cabecera("\xd0\xcf\x11\xe0\xa1\xb1\x1a\xe1", 8);
   cabecera.resize(0x18, '\0');
-  u16(cabecera, 0x3e), u16(cabecera, 3), u16(cabecera, 0xfffe), u16(cabecera, 9), u16(cabecera, 6);
+  u16(cabecera, 0x3e), u16(cabecera, grandes ? 4 : 3), u16(cabecera, 0xfffe);
+  u16(cabecera, grandes ? 12 : 9), u16(cabecera, 6);
   cabecera.resize(0x2c, '\0');
   u32(cabecera, static_cast<std::uint32_t>(sectores_tabla)), u32(cabecera, directorio);
   u32(cabecera, 0), u32(cabecera, 4096), u32(cabecera, 0xfffffffe), u32(cabecera, 0);
   u32(cabecera, 0xfffffffe), u32(cabecera, 0);
   for (std::uint32_t i = 0; i < 109; ++i) u32(cabecera, i < sectores_tabla ? i : 0xffffffff);
+  cabecera.resize(sector, '\0');
   std::string tabla;
   for (std::size_t i = 0; i < sectores_tabla; ++i) u32(tabla, 0xfffffffd);
   u32(tabla, 0xfffffffe);
   for (std::size_t i = 1; i <= sectores_flujo; ++i) {
     u32(tabla, i == sectores_flujo ? 0xfffffffe : directorio + 1 + static_cast<std::uint32_t>(i));
   }
-  tabla.resize(sectores_tabla * 512, '\xff');
+  tabla.resize(sectores_tabla * sector, '\xff');
   const auto entrada = [](std::string_view nombre, std::uint8_t tipo, std::uint32_t inicio,
                           std::uint32_t tamano) {
     std::string e;
@@ -285,8 +290,8 @@ inline std::string compuesto(std::string flujo) {
   std::string entradas =
       entrada("Root Entry", 5, 0xfffffffe, 0) +
       entrada("Workbook", 2, directorio + 1, static_cast<std::uint32_t>(flujo.size()));
-  entradas.resize(512, '\0');
-  flujo.resize(sectores_flujo * 512, '\0');
+  entradas.resize(sector, '\0');
+  flujo.resize(sectores_flujo * sector, '\0');
   return cabecera + tabla + entradas + flujo;
 }
 
@@ -325,6 +330,148 @@ inline std::string xls_hostil(std::size_t veces, std::size_t relleno, bool anida
   };
   const std::string medida = globales(0);
   return hostil::compuesto(globales(static_cast<std::uint32_t>(medida.size())) + hoja);
+}
+
+// Workbooks that hold little on disk and make a reader keep much more than any bound allows
+// unless every piece it keeps is charged as it is made.
+
+// An xlsx of these sheets, each given by the rows of its sheetData, with `textos` as its table
+// of shared strings (none when empty) and `relleno` empty elements at the end of its workbook
+// part, which a reader must parse and hold beside whatever it parses next.
+inline std::string xlsx_de_hojas(const std::vector<std::pair<std::string, std::string>>& hojas,
+                                 std::string_view textos = {}, std::size_t relleno = 0) {
+  std::vector<std::tuple<std::string, std::string, std::string>> rels;
+  std::string lista;
+  std::vector<std::string> partes;
+  for (std::size_t i = 0; i < hojas.size(); ++i) {
+    rels.emplace_back(fmt::format("r{}", i), "worksheet", fmt::format("hoja{}.xml", i));
+    lista +=
+        fmt::format("<sheet name=\"{}\" sheetId=\"{}\" r:id=\"r{}\"/>", hojas[i].first, i + 1, i);
+    partes.push_back(fmt::format("<worksheet xmlns=\"{}\"><sheetData>{}</sheetData></worksheet>",
+                                 hostil::ns_hoja, hojas[i].second));
+  }
+  std::string relleno_libro;
+  relleno_libro.reserve(4 * relleno);
+  for (std::size_t i = 0; i < relleno; ++i) relleno_libro += "<a/>";
+  const std::string libro =
+      fmt::format("<workbook xmlns=\"{}\" xmlns:r=\"{}\"><sheets>{}</sheets>{}</workbook>",
+                  hostil::ns_hoja, hostil::tipo_rel, lista, relleno_libro);
+  if (!textos.empty()) rels.emplace_back("r-textos", "sharedStrings", "textos.xml");
+  const std::string rels_paquete =
+      hostil::relaciones({{"rId1", "officeDocument", "xl/workbook.xml"}});
+  const std::string rels_libro = hostil::relaciones(rels);
+  std::vector<std::pair<std::string, std::string_view>> contenido = {
+      {"_rels/.rels", rels_paquete},
+      {"xl/_rels/workbook.xml.rels", rels_libro},
+      {"xl/workbook.xml", libro},
+  };
+  for (std::size_t i = 0; i < partes.size(); ++i) {
+    contenido.emplace_back(fmt::format("xl/hoja{}.xml", i), partes[i]);
+  }
+  if (!textos.empty()) contenido.emplace_back("xl/textos.xml", textos);
+  return zip_crudo(contenido);
+}
+
+// A row of inline texts, one cell for each.
+inline std::string fila_xlsx(const std::vector<std::string>& textos) {
+  std::string fila = "<row>";
+  for (const auto& texto : textos)
+    fila += fmt::format("<c t=\"inlineStr\"><is><t>{}</t></is></c>", texto);
+  return fila + "</row>";
+}
+
+// A template whose sheets of subjects, rooms and teachers each have `filas` rows of names of
+// `largo` letters, each name its own: a few hundred kilobytes that would become a project of
+// far more than a project file may hold.
+inline std::string plantilla_de_nombres_largos(std::size_t filas, std::size_t largo) {
+  std::vector<std::pair<std::string, std::string>> hojas = {{"Asignaturas", fila_xlsx({"Nombre"})},
+                                                            {"Aulas", fila_xlsx({"Nombre"})},
+                                                            {"Docentes", fila_xlsx({"Nombres"})}};
+  const std::string letras(largo, 'n');
+  for (auto& hoja : hojas) {
+    hoja.second.reserve(filas * (largo + 64));
+    for (std::size_t i = 0; i < filas; ++i) {
+      hoja.second += fila_xlsx({fmt::format("{}{:05}", letras, i)});
+    }
+  }
+  return xlsx_de_hojas(hojas);
+}
+
+// A template whose one assignment names the group `grupo` `veces` times, joined by "+", in a
+// shared string.
+inline std::string plantilla_de_piezas(std::string_view grupo, std::size_t veces) {
+  std::string piezas;
+  piezas.reserve(veces * (grupo.size() + 1));
+  for (std::size_t i = 0; i < veces; ++i) {
+    if (i > 0) piezas += '+';
+    piezas += grupo;
+  }
+  const std::string textos =
+      fmt::format("<sst xmlns=\"{}\"><si><t>{}</t></si></sst>", hostil::ns_hoja, piezas);
+  return xlsx_de_hojas(
+      {{"Asignaciones", fila_xlsx({"Grupo", "Docente", "Asignatura", "Horas semanales"}) +
+                            "<row><c t=\"s\"><v>0</v></c></row>"}},
+      textos);
+}
+
+// An xlsx whose workbook part ends with `relleno` empty elements and whose table of shared
+// strings holds `textos` empty ones: two parts that each parse into a large tree.
+inline std::string xlsx_de_dos_arboles(std::size_t relleno, std::size_t textos) {
+  std::string tabla = fmt::format("<sst xmlns=\"{}\">", hostil::ns_hoja);
+  tabla.reserve(5 * textos + 128);
+  for (std::size_t i = 0; i < textos; ++i) tabla += "<si/>";
+  tabla += "</sst>";
+  return xlsx_de_hojas({{"Docentes", fila_xlsx({"Nombres"})}}, tabla, relleno);
+}
+
+// An ods whose one row holds `celdas` cells of `blancos` blanks each, written as one
+// <text:s text:c="..."/>.
+inline std::string ods_de_blancos(std::size_t celdas, std::size_t blancos) {
+  std::string fila = "<table:table-row>";
+  fila +=
+      "<table:table-cell office:value-type=\"string\"><text:p>Nombres</text:p></table:table-cell>";
+  for (std::size_t i = 0; i < celdas; ++i) {
+    fila += fmt::format(
+        "<table:table-cell office:value-type=\"string\"><text:p><text:s text:c=\"{}\"/></text:p>"
+        "</table:table-cell>",
+        blancos);
+  }
+  fila += "</table:table-row>";
+  const std::string contenido = fmt::format(
+      "<office:document-content xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+      "xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\" "
+      "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\"><office:body>"
+      "<office:spreadsheet><table:table table:name=\"Docentes\">{}</table:table>"
+      "</office:spreadsheet></office:body></office:document-content>",
+      fila);
+  return zip_crudo(
+      {{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"}, {"content.xml", contenido}});
+}
+
+// An xls whose table of strings, of one text, is followed by `continuaciones` empty CONTINUE
+// records, in a compound file of large sectors.
+inline std::string xls_de_continuaciones(std::size_t continuaciones) {
+  using hostil::registro_biff;
+  const auto globales = [&](std::uint32_t hoja) {
+    std::string g = hostil::bof_biff(0x0005);
+    std::string datos;
+    hostil::u32(datos, hoja), hostil::u16(datos, 0);
+    datos += std::string("\x08\x00", 2) + "Docentes";
+    g += registro_biff(0x0085, datos);
+    std::string tabla;
+    hostil::u32(tabla, 1), hostil::u32(tabla, 1), hostil::u16(tabla, 7);
+    tabla += std::string(1, '\0') + "Nombres";
+    g += registro_biff(0x00fc, tabla);
+    g.reserve(g.size() + 4 * continuaciones + 64);
+    for (std::size_t i = 0; i < continuaciones; ++i) g += registro_biff(0x003c, "");
+    return g + registro_biff(0x000a, "");
+  };
+  std::string celda;
+  hostil::u16(celda, 0), hostil::u16(celda, 0), hostil::u16(celda, 0), hostil::u32(celda, 0);
+  const std::string hoja =
+      hostil::bof_biff(0x0010) + registro_biff(0x00fd, celda) + registro_biff(0x000a, "");
+  const std::string medida = globales(0);
+  return hostil::compuesto(globales(static_cast<std::uint32_t>(medida.size())) + hoja, true);
 }
 
 }  // namespace orvi::prueba

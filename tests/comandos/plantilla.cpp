@@ -1,9 +1,8 @@
 // The data template's two commands through the windowless host: the workbook written from the
 // open project, and a filled-in one loaded into it behind a safety copy.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -204,8 +203,11 @@ TEST(ComandosPlantilla, LasFormulasCopiadasDeUnXlsSeLeenComoEnUnXlsx) {
 }
 
 // Workbooks arranged so that each part is named by a thousand sheets, or so that their parts
-// inflate to gigabytes (apoyo/libros_hostiles.hpp): whatever the load answers, it answers
-// within two seconds and a quarter of a gigabyte, and the host goes on.
+// inflate to gigabytes, or so that some list built from them would grow without end
+// (apoyo/libros_hostiles.hpp): whatever the load answers, it answers within two seconds and a
+// quarter of a gigabyte, with a sentence of its own, and the host goes on. The host may not
+// grow past that quarter of a gigabyte: memory that nothing charged to the workbook's budget
+// would end in a failed allocation, answered "Error interno." or not at all.
 constexpr std::size_t megas = std::size_t{1} << 20;
 
 struct LibroHostil {
@@ -218,10 +220,15 @@ void PrintTo(const LibroHostil& libro, std::ostream* salida) { *salida << libro.
 class CargaHostil : public ::testing::TestWithParam<LibroHostil> {};
 
 TEST_P(CargaHostil, SeAtiendeEnPocoTiempoYConPocaMemoria) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  // The sanitizers reserve more address space than the bound, slow every byte down and keep
+  // freed memory aside.
+  constexpr std::size_t memoria = 0;
+#else
+  constexpr std::size_t memoria = 256 * megas;
+#endif
   CarpetaTemporal carpeta;
-  // The host starts before the file is made: until it runs its own program it shares this
-  // one's memory, which its peak would count.
-  SinVentana host({}, carpeta / "datos");
+  SinVentana host({}, carpeta / "datos", {}, memoria);
   const auto libro = carpeta / GetParam().nombre;
   std::ofstream(libro, std::ios::binary) << GetParam().hacer();
   const auto proyecto = carpeta / "curso.orvi";
@@ -231,19 +238,23 @@ TEST_P(CargaHostil, SeAtiendeEnPocoTiempoYConPocaMemoria) {
   const auto inicio = std::chrono::steady_clock::now();
   const json cargado = host.llamar("cargar_plantilla", {{"ruta", libro.string()}});
   const std::chrono::duration<double> tiempo = std::chrono::steady_clock::now() - inicio;
-  EXPECT_TRUE(cargado.contains("respuesta") || cargado.contains("error")) << cargado.dump();
+  if (cargado.contains("error")) {
+    EXPECT_THAT(cargado["error"].get<std::string>(),
+                ::testing::AnyOf("No se pudo leer el archivo. ¿Es un Excel (.xlsx)?",
+                                 "Este Excel no es una plantilla de Orvi: no tiene las hojas "
+                                 "Asignaturas, Grupos, Docentes…"));
+  } else {
+    EXPECT_TRUE(cargado.contains("respuesta")) << cargado.dump().substr(0, 300);
+  }
   EXPECT_EQ(respuesta(host.llamar("abrir_proyecto", {{"ruta", proyecto.string()}}))["ruta"],
             proyecto.string());
   EXPECT_EQ(host.terminar(), 0);
 
-  rusage uso{};
-  ::getrusage(RUSAGE_CHILDREN, &uso);
-  const double memoria = static_cast<double>(uso.ru_maxrss) / 1024;  // in MiB
-  std::printf("%s: %.2f s, %.0f MiB at most\n", GetParam().nombre, tiempo.count(), memoria);
+  std::printf("%s: %.2f s, %.0f MiB at most\n", GetParam().nombre, tiempo.count(),
+              host.memoria_maxima());
 #if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
-  // The sanitizers slow every byte down and keep freed memory aside.
   EXPECT_LT(tiempo.count(), 2.0);
-  EXPECT_LT(memoria, 256.0);
+  EXPECT_LT(host.memoria_maxima(), 256.0);
 #endif
 }
 
@@ -254,10 +265,19 @@ INSTANTIATE_TEST_SUITE_P(
         LibroHostil{"partes_enormes.xlsx",
                     [] { return prueba::xlsx_hostil(100, 31 * megas, true, 100); }},
         LibroHostil{"muchas_celdas.xlsx",
-                    [] { return prueba::xlsx_hostil(10'000, 0, false, 1, 350'000, 100); }},
+                    [] { return prueba::xlsx_hostil(10'000, 0, false, 1, 40'000, 600); }},
         LibroHostil{"una_parte.xlsb", [] { return prueba::xlsb_hostil(1000, 31 * megas); }},
         LibroHostil{"un_lugar.xls", [] { return prueba::xls_hostil(2000, 6 * megas, false); }},
-        LibroHostil{"anidadas.xls", [] { return prueba::xls_hostil(2000, 6 * megas, true); }}),
+        LibroHostil{"anidadas.xls", [] { return prueba::xls_hostil(2000, 6 * megas, true); }},
+        LibroHostil{"blancos.ods", [] { return prueba::ods_de_blancos(3000, 1'048'000); }},
+        LibroHostil{"piezas.xlsx", [] { return prueba::plantilla_de_piezas("6ºA", 3'000'000); }},
+        LibroHostil{"muchas_piezas.xlsx",
+                    [] { return prueba::plantilla_de_piezas("6ºA", 6'000'000); }},
+        LibroHostil{"continuaciones.xls", [] { return prueba::xls_de_continuaciones(7'500'000); }},
+        LibroHostil{"dos_arboles.xlsx",
+                    [] { return prueba::xlsx_de_dos_arboles(1'400'000, 1'400'000); }},
+        LibroHostil{"nombres_largos.xlsx",
+                    [] { return prueba::plantilla_de_nombres_largos(3300, 9000); }}),
     [](const auto& caso) {
       std::string nombre = caso.param.nombre;
       for (char& c : nombre) c = c == '.' ? '_' : c;

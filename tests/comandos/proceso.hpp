@@ -132,6 +132,12 @@ class SinVentana {
   // until then is kept in `ultimas`, read as it comes so that the host never waits on a full
   // pipe.
   int terminar() {
+    if (pid_ > 0 && escritura_ != nullptr) {
+      std::ifstream estado("/proc/" + std::to_string(pid_) + "/status");
+      for (std::string linea; std::getline(estado, linea);) {
+        if (linea.rfind("VmHWM:", 0) == 0) memoria_maxima_ = std::stod(linea.substr(6)) / 1024;
+      }
+    }
     if (escritura_ != nullptr) {
       std::fclose(escritura_);
       escritura_ = nullptr;
@@ -152,6 +158,11 @@ class SinVentana {
     }
     return estado_;
   }
+
+  // The most memory the host's own program held, in MiB, as terminar found it. Not the
+  // children's figure of getrusage: that keeps the most of every host this process ever
+  // waited for, and counts this process's memory that a host shared before it ran its own.
+  double memoria_maxima() const { return memoria_maxima_; }
 
  private:
   // Reads one message into `eventos` or the replies waiting; false when the host has ended.
@@ -178,6 +189,7 @@ class SinVentana {
   FILE* lectura_ = nullptr;
   int id_ = 0;
   int estado_ = 0;
+  double memoria_maxima_ = 0;
 };
 
 // A file's bytes as they are on disk.

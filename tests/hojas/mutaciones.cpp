@@ -141,8 +141,16 @@ INSTANTIATE_TEST_SUITE_P(Formatos, Mutaciones,
                                                  [] { return prueba::xlsb_hostil(50, 64); }},
                                          Formato{"un lugar.xls", FormatoLibro::xls, false,
                                                  [] { return prueba::xls_hostil(50, 256, false); }},
-                                         Formato{"anidadas.xls", FormatoLibro::xls, false, [] {
-                                                   return prueba::xls_hostil(50, 256, true);
+                                         Formato{"anidadas.xls", FormatoLibro::xls, false,
+                                                 [] { return prueba::xls_hostil(50, 256, true); }},
+                                         // Small cousins of the shapes whose lists and trees
+                                         // are charged as they grow.
+                                         Formato{"blancos.ods", FormatoLibro::ods, true,
+                                                 [] { return prueba::ods_de_blancos(20, 300); }},
+                                         Formato{"continuaciones.xls", FormatoLibro::xls, false,
+                                                 [] { return prueba::xls_de_continuaciones(200); }},
+                                         Formato{"dos arboles.xlsx", FormatoLibro::xlsx, true, [] {
+                                                   return prueba::xlsx_de_dos_arboles(200, 200);
                                                  }}));
 
 }  // namespace

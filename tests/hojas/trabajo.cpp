@@ -74,9 +74,9 @@ TEST(TrabajoAcotado, NingunaDisposicionDeLasPartesPasaDelTope) {
       // A hundred parts of 31 MB each, 3 GB in all, in a file of three megabytes.
       {"xlsx, cien partes enormes", prueba::xlsx_hostil(100, 31 * megas, true, 100),
        FormatoLibro::xlsx},
-      // Ten thousand sheets of one part of 350,000 cells that hold a hundred letters each:
-      // the first reading takes half the budget, so no copy of it fits.
-      {"xlsx, una parte de muchas celdas", prueba::xlsx_hostil(10'000, 0, false, 1, 350'000, 100),
+      // Ten thousand sheets of one part of 40,000 cells that hold 600 letters each: the first
+      // reading takes more than half the budget, so no copy of it fits.
+      {"xlsx, una parte de muchas celdas", prueba::xlsx_hostil(10'000, 0, false, 1, 40'000, 600),
        FormatoLibro::xlsx},
       // Two thousand sheets, each from its own BOF of one run of nested ones, all closed after
       // the same 6 MB: each would walk them again.

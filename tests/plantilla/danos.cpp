@@ -111,7 +111,9 @@ TEST(Danos, UnaPlantillaEstropeadaNuncaRompeElProyecto) {
       }
     }
     Proyecto proyecto = original;
-    const ResumenCarga resumen = leer_plantilla(proyecto, std::move(hojas));
+    const auto leida = leer_plantilla(proyecto, std::move(hojas));
+    ASSERT_TRUE(leida) << leida.error();
+    const ResumenCarga& resumen = *leida;
     EXPECT_FALSE(resumen.lineas.empty());
     for (const auto& aviso : resumen.avisos) {
       EXPECT_NE(aviso.find(", fila "), std::string::npos) << aviso;

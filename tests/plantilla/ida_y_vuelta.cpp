@@ -38,7 +38,9 @@ void vuelve_sin_cambios(const Proyecto& proyecto, const std::filesystem::path& l
   auto hojas = abrir_plantilla(libro);
   ASSERT_TRUE(hojas) << hojas.error();
   Proyecto cargado = proyecto;
-  const ResumenCarga resumen = leer_plantilla(cargado, std::move(*hojas));
+  const auto leida = leer_plantilla(cargado, std::move(*hojas));
+  ASSERT_TRUE(leida) << leida.error();
+  const ResumenCarga& resumen = *leida;
   EXPECT_TRUE(resumen.avisos.empty()) << ::testing::PrintToString(resumen.avisos);
   // What changed, as a JSON patch: empty when nothing did.
   const auto cambios = nlohmann::json::diff(nlohmann::json::parse(prueba::json_de(proyecto)),
