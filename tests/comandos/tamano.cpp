@@ -74,22 +74,27 @@ TEST(Tamano, UnaPlantillaQueHariaElArchivoIlegibleNoSeCarga) {
   CarpetaTemporal carpeta;
   const auto curso = carpeta / "curso.orvi";
   fs::copy_file(fs::path(ORVI_COLEGIOS) / "pequeno.orvi", curso);
-  // A small workbook whose long names, each a subject, a room and a teacher, pass all together
-  // what a project file may hold; the workbook keeps each name once.
+  SinVentana host({}, carpeta / "datos");
+  json proyecto = respuesta(host.llamar("abrir_proyecto", {{"ruta", curso.string()}}))["proyecto"];
+  // A project just under what a file may hold: its school's name takes nearly all of it.
+  proyecto = respuesta(host.llamar(
+      "actualizar_datos_generales",
+      {{"institucion", {{"nombre", std::string(maximo_proyecto - (std::size_t{1} << 20), 'a')}}},
+       {"anio_lectivo", proyecto["anio_lectivo"]},
+       {"configuracion", proyecto["configuracion"]}}));
+  const auto antes = leer_archivo(curso);
+  // A small workbook, well within what a workbook may make us hold, whose long names, each a
+  // subject, a room and a teacher, add more than the megabyte left.
   const std::string largo(9000, 'x');
   prueba::FilasDePrueba asignaturas{{"Nombre"}};
   prueba::FilasDePrueba docentes{{"Nombres"}};
-  for (std::size_t i = 0; 3 * i * largo.size() <= maximo_proyecto; ++i) {
+  for (std::size_t i = 0; 3 * i * largo.size() <= (std::size_t{4} << 20); ++i) {
     asignaturas.push_back({fmt::format("{} {}", i, largo)});
     docentes.push_back(asignaturas.back());
   }
   const auto plantilla = carpeta / "plantilla.xlsx";
   prueba::escribir_libro(
       plantilla, {{"Asignaturas", asignaturas}, {"Aulas", asignaturas}, {"Docentes", docentes}});
-  SinVentana host({}, carpeta / "datos");
-  const json proyecto =
-      respuesta(host.llamar("abrir_proyecto", {{"ruta", curso.string()}}))["proyecto"];
-  const auto antes = leer_archivo(curso);
 
   EXPECT_EQ(host.llamar("cargar_plantilla", {{"ruta", plantilla.string()}})["error"],
             demasiado_grande);
