@@ -151,14 +151,24 @@ std::optional<std::filesystem::perms> Disco::permisos(const std::filesystem::pat
 
 std::filesystem::path Disco::resolver(const std::filesystem::path& ruta) {
   // The system follows the links itself, with its own guards (another user's link in a shared
-  // folder is refused), and then says which file it reached.
-  const int descriptor = ::open(ruta.c_str(), O_PATH | O_CLOEXEC);
-  if (descriptor < 0) return ruta;
-  std::error_code error;
-  auto real = std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(descriptor), error);
-  ::close(descriptor);
-  if (error || !real.is_absolute()) return ruta;
-  return real;
+  // folder is refused), and then says which file it reached. A file replaced by a rename in
+  // between (another program's save) is no longer under the name the system gives for it, and
+  // the question is asked again.
+  for (int intento = 0; intento < 8; ++intento) {
+    const int descriptor = ::open(ruta.c_str(), O_PATH | O_CLOEXEC);
+    if (descriptor < 0) return ruta;
+    std::error_code error;
+    auto real = std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(descriptor), error);
+    struct stat abierto {};
+    struct stat nombrado {};
+    const bool sigue_ahi = !error && real.is_absolute() && ::fstat(descriptor, &abierto) == 0 &&
+                           ::stat(real.c_str(), &nombrado) == 0 &&
+                           abierto.st_dev == nombrado.st_dev && abierto.st_ino == nombrado.st_ino;
+    ::close(descriptor);
+    if (sigue_ahi) return real;
+    if (error || !real.is_absolute()) return ruta;
+  }
+  return ruta;
 }
 
 std::vector<std::filesystem::path> Disco::nombres(const std::filesystem::path& carpeta) {
