@@ -17,18 +17,10 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 using prueba::CarpetaTemporal;
+using prueba::contenido;
 using prueba::leer_archivo;
 using prueba::respuesta;
 using prueba::SinVentana;
-
-// Every file under the folder with its bytes, to see that nothing was written.
-std::map<std::string, std::string> contenido(const fs::path& carpeta) {
-  std::map<std::string, std::string> archivos;
-  for (const auto& entrada : fs::recursive_directory_iterator(carpeta)) {
-    if (entrada.is_regular_file()) archivos[entrada.path().string()] = leer_archivo(entrada);
-  }
-  return archivos;
-}
 
 TEST(Destinos, NingunArchivoPropioSeEscribeSobreElHorarioAbiertoNiSusCopias) {
   CarpetaTemporal carpeta;

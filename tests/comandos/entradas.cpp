@@ -21,20 +21,12 @@ namespace {
 
 using nlohmann::json;
 using prueba::CarpetaTemporal;
+using prueba::contenido;
 using prueba::leer_archivo;
 using prueba::respuesta;
 using prueba::SinVentana;
 
 const std::filesystem::path colegios(ORVI_COLEGIOS);
-
-// Every file under the folder with its bytes, to see that nothing was written.
-std::map<std::string, std::string> contenido(const std::filesystem::path& carpeta) {
-  std::map<std::string, std::string> archivos;
-  for (const auto& entrada : std::filesystem::recursive_directory_iterator(carpeta)) {
-    if (entrada.is_regular_file()) archivos[entrada.path().string()] = leer_archivo(entrada);
-  }
-  return archivos;
-}
 
 TEST(Entradas, UnaRutaConUnNulNoSeLee) {
   CarpetaTemporal carpeta;

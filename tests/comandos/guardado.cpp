@@ -24,27 +24,16 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 using prueba::CarpetaTemporal;
 using prueba::DiscoQueSeLlena;
+using prueba::escribir;
 using prueba::leer_archivo;
+using prueba::nombres;
+using prueba::proyecto_en;
 using prueba::respuesta;
 using prueba::SinVentana;
 
 const fs::path pequeno = fs::path(ORVI_COLEGIOS) / "pequeno.orvi";
 const fs::path grande = fs::path(ORVI_COLEGIOS) / "grande.orvi";
 constexpr std::string_view carta = "Querida Ana: te escribo desde el colegio...";
-
-void escribir(const fs::path& ruta, std::string_view texto) {
-  std::ofstream(ruta, std::ios::binary | std::ios::trunc) << texto;
-}
-
-std::set<std::string> nombres(const fs::path& carpeta) {
-  std::set<std::string> encontrados;
-  for (const auto& entrada : fs::directory_iterator(carpeta))
-    encontrados.insert(entrada.path().filename().string());
-  return encontrados;
-}
-
-// What a file holds, as JSON; a discarded value when it is not JSON at all.
-json proyecto_en(const fs::path& ruta) { return json::parse(leer_archivo(ruta), nullptr, false); }
 
 // What a link holds; nothing when the path is no link.
 fs::path enlace_de(const fs::path& ruta) {

@@ -11,8 +11,10 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -198,6 +200,33 @@ inline std::string leer_archivo(const std::filesystem::path& ruta) {
   std::stringstream texto;
   texto << archivo.rdbuf();
   return texto.str();
+}
+
+// Writes `texto` as the whole of the file, as another program would.
+inline void escribir(const std::filesystem::path& ruta, std::string_view texto) {
+  std::ofstream(ruta, std::ios::binary | std::ios::trunc) << texto;
+}
+
+// The names in a folder.
+inline std::set<std::string> nombres(const std::filesystem::path& carpeta) {
+  std::set<std::string> encontrados;
+  for (const auto& entrada : std::filesystem::directory_iterator(carpeta))
+    encontrados.insert(entrada.path().filename().string());
+  return encontrados;
+}
+
+// Every file under the folder with its bytes, to see that nothing was written.
+inline std::map<std::string, std::string> contenido(const std::filesystem::path& carpeta) {
+  std::map<std::string, std::string> archivos;
+  for (const auto& entrada : std::filesystem::recursive_directory_iterator(carpeta)) {
+    if (entrada.is_regular_file()) archivos[entrada.path().string()] = leer_archivo(entrada);
+  }
+  return archivos;
+}
+
+// What a file holds, as JSON; a discarded value when it is not JSON at all.
+inline nlohmann::json proyecto_en(const std::filesystem::path& ruta) {
+  return nlohmann::json::parse(leer_archivo(ruta), nullptr, false);
 }
 
 // Gives the reply, failing the test on an error.

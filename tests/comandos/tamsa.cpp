@@ -11,13 +11,10 @@ namespace {
 
 using nlohmann::json;
 using prueba::CarpetaTemporal;
+using prueba::escribir;
 using prueba::leer_archivo;
 using prueba::respuesta;
 using prueba::SinVentana;
-
-void escribir(const std::filesystem::path& ruta, const std::string& texto) {
-  std::ofstream(ruta, std::ios::binary | std::ios::trunc) << texto;
-}
 
 const json de_tamsa = json::parse(R"({
   "formato": "tamsa-orvi", "version": 1,

@@ -23,17 +23,11 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 using prueba::CarpetaTemporal;
 using prueba::leer_archivo;
+using prueba::nombres;
 using prueba::respuesta;
 using prueba::SinVentana;
 
 const fs::path pequeno = fs::path(ORVI_COLEGIOS) / "pequeno.orvi";
-
-std::set<std::string> nombres(const fs::path& carpeta) {
-  std::set<std::string> encontrados;
-  for (const auto& entrada : fs::directory_iterator(carpeta))
-    encontrados.insert(entrada.path().filename().string());
-  return encontrados;
-}
 
 // Sets the last modification of `ruta` itself (of a link, not what it leads to) `horas` from
 // now: in the past when negative.
