@@ -124,6 +124,30 @@ inline std::string hoja_xlsx(std::size_t relleno) {
          std::string(relleno, ' ');
 }
 
+// The package around a workbook part whose sheet list is `hojas`, followed in the part by
+// `despues`: the relationships `rels`, the sheet parts "xl/hoja{i}.xml" in order and, when not
+// empty, the shared strings "xl/textos.xml" (whose relationship `rels` names).
+inline std::string paquete_xlsx(
+    std::string_view hojas, std::string_view despues,
+    const std::vector<std::tuple<std::string, std::string, std::string>>& rels,
+    const std::vector<std::string_view>& partes, std::string_view textos) {
+  const std::string libro =
+      fmt::format("<workbook xmlns=\"{}\" xmlns:r=\"{}\"><sheets>{}</sheets>{}</workbook>", ns_hoja,
+                  tipo_rel, hojas, despues);
+  const std::string rels_paquete = relaciones({{"rId1", "officeDocument", "xl/workbook.xml"}});
+  const std::string rels_libro = relaciones(rels);
+  std::vector<std::pair<std::string, std::string_view>> contenido = {
+      {"_rels/.rels", rels_paquete},
+      {"xl/_rels/workbook.xml.rels", rels_libro},
+      {"xl/workbook.xml", libro},
+  };
+  for (std::size_t i = 0; i < partes.size(); ++i) {
+    contenido.emplace_back(fmt::format("xl/hoja{}.xml", i), partes[i]);
+  }
+  if (!textos.empty()) contenido.emplace_back("xl/textos.xml", textos);
+  return zip_crudo(contenido);
+}
+
 }  // namespace hostil
 
 // An xlsx that lists `veces` sheets, all of one part of `relleno` blanks: through one
@@ -152,23 +176,10 @@ inline std::string xlsx_hostil(std::size_t veces, std::size_t relleno, bool rela
     hoja.insert(hoja.find("</sheetData>"), filas + "</row>");
     rels.emplace_back("r-textos", "sharedStrings", "textos.xml");
   }
-  const std::string textos = fmt::format("<sst xmlns=\"{}\"><si><t>{}</t></si></sst>",
-                                         hostil::ns_hoja, std::string(largo, 'x'));
-  const std::string libro =
-      fmt::format("<workbook xmlns=\"{}\" xmlns:r=\"{}\"><sheets>{}</sheets></workbook>",
-                  hostil::ns_hoja, hostil::tipo_rel, hojas);
-  const std::string rels_paquete =
-      hostil::relaciones({{"rId1", "officeDocument", "xl/workbook.xml"}});
-  const std::string rels_libro = hostil::relaciones(rels);
-  std::vector<std::pair<std::string, std::string_view>> contenido = {
-      {"_rels/.rels", rels_paquete},
-      {"xl/_rels/workbook.xml.rels", rels_libro},
-      {"xl/workbook.xml", libro},
-  };
-  for (std::size_t p = 0; p < partes; ++p)
-    contenido.emplace_back(fmt::format("xl/hoja{}.xml", p), hoja);
-  if (celdas > 0) contenido.emplace_back("xl/textos.xml", textos);
-  return zip_crudo(contenido);
+  const std::string textos = celdas > 0 ? fmt::format("<sst xmlns=\"{}\"><si><t>{}</t></si></sst>",
+                                                      hostil::ns_hoja, std::string(largo, 'x'))
+                                        : std::string();
+  return hostil::paquete_xlsx(hojas, {}, rels, std::vector<std::string_view>(partes, hoja), textos);
 }
 
 namespace hostil {
@@ -353,23 +364,9 @@ inline std::string xlsx_de_hojas(const std::vector<std::pair<std::string, std::s
   std::string relleno_libro;
   relleno_libro.reserve(4 * relleno);
   for (std::size_t i = 0; i < relleno; ++i) relleno_libro += "<a/>";
-  const std::string libro =
-      fmt::format("<workbook xmlns=\"{}\" xmlns:r=\"{}\"><sheets>{}</sheets>{}</workbook>",
-                  hostil::ns_hoja, hostil::tipo_rel, lista, relleno_libro);
   if (!textos.empty()) rels.emplace_back("r-textos", "sharedStrings", "textos.xml");
-  const std::string rels_paquete =
-      hostil::relaciones({{"rId1", "officeDocument", "xl/workbook.xml"}});
-  const std::string rels_libro = hostil::relaciones(rels);
-  std::vector<std::pair<std::string, std::string_view>> contenido = {
-      {"_rels/.rels", rels_paquete},
-      {"xl/_rels/workbook.xml.rels", rels_libro},
-      {"xl/workbook.xml", libro},
-  };
-  for (std::size_t i = 0; i < partes.size(); ++i) {
-    contenido.emplace_back(fmt::format("xl/hoja{}.xml", i), partes[i]);
-  }
-  if (!textos.empty()) contenido.emplace_back("xl/textos.xml", textos);
-  return zip_crudo(contenido);
+  return hostil::paquete_xlsx(lista, relleno_libro, rels,
+                              std::vector<std::string_view>(partes.begin(), partes.end()), textos);
 }
 
 // A row of inline texts, one cell for each.

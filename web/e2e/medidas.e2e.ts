@@ -204,14 +204,7 @@ test('the new year’s "Continuar" waits for the copy it started', async ({ orvi
 
 test('the outcome of a load comes into view, with its warnings', async ({ orvi, page }) => {
   await orvi.iniciar(await orvi.colegio('pequeno.orvi'));
-  await orvi.irA('Cargar desde Excel');
-  const plantilla = `${orvi.carpeta}/Datos.xlsx`;
-  orvi.alGuardar(plantilla);
-  await page.getByRole('button', { name: 'Guardar la plantilla' }).click();
-  await expect(page.getByText('Guardada como «Datos.xlsx».')).toBeVisible();
-  orvi.alAbrir(plantilla);
-  await page.getByRole('button', { name: 'Cargar la plantilla llena' }).click();
-  const cargada = page.getByRole('region', { name: 'Plantilla cargada' });
+  const cargada = await orvi.cargarSuPlantilla();
   await expect(cargada).toBeVisible();
   await expect(cargada).toBeInViewport({ ratio: 0.99 });
 

@@ -254,6 +254,22 @@ export class Orvi {
     await this.enPantalla('Inicio');
   }
 
+  /**
+   * Goes to «Cargar desde Excel», saves the open project's data template and loads it back
+   * untouched; gives the outcome's card.
+   */
+  async cargarSuPlantilla(): Promise<Locator> {
+    const { page } = this;
+    await this.irA('Cargar desde Excel');
+    const plantilla = `${this.carpeta}/Datos.xlsx`;
+    this.alGuardar(plantilla);
+    await page.getByRole('button', { name: 'Guardar la plantilla' }).click();
+    await expect(page.getByText('Guardada como «Datos.xlsx».')).toBeVisible();
+    this.alAbrir(plantilla);
+    await page.getByRole('button', { name: 'Cargar la plantilla llena' }).click();
+    return page.getByRole('region', { name: 'Plantilla cargada' });
+  }
+
   /** Serves the built page, and passes each command posted to /orvi on to the host. */
   async #atender(pedido: IncomingMessage, respuesta: ServerResponse): Promise<void> {
     if (pedido.method === 'POST' && pedido.url === '/orvi') {

@@ -21,16 +21,7 @@ async function bajoElAviso(zona: Locator, aviso: Locator): Promise<string[]> {
   }, encima);
 }
 
-async function cargarPlantilla(orvi: Orvi, page: Page): Promise<Locator> {
-  await orvi.irA('Cargar desde Excel');
-  const plantilla = `${orvi.carpeta}/Datos.xlsx`;
-  orvi.alGuardar(plantilla);
-  await page.getByRole('button', { name: 'Guardar la plantilla' }).click();
-  await expect(page.getByText('Guardada como «Datos.xlsx».')).toBeVisible();
-  orvi.alAbrir(plantilla);
-  await page.getByRole('button', { name: 'Cargar la plantilla llena' }).click();
-  return page.getByRole('region', { name: 'Plantilla cargada' });
-}
+const cargarPlantilla = (orvi: Orvi): Promise<Locator> => orvi.cargarSuPlantilla();
 
 async function traerDeTamsa(orvi: Orvi, page: Page): Promise<Locator> {
   await orvi.irA('Conectar con Tamsa');
