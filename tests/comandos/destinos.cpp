@@ -18,7 +18,6 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 using prueba::CarpetaTemporal;
 using prueba::contenido;
-using prueba::leer_archivo;
 using prueba::respuesta;
 using prueba::SinVentana;
 

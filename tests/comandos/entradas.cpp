@@ -22,7 +22,6 @@ namespace {
 using nlohmann::json;
 using prueba::CarpetaTemporal;
 using prueba::contenido;
-using prueba::leer_archivo;
 using prueba::respuesta;
 using prueba::SinVentana;
 
